@@ -1,6 +1,7 @@
 #include "brindlefen/pControls/LazyList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <unordered_map>
 
@@ -44,20 +45,22 @@ std::unordered_multimap<const DisplayObject*, const LazyList*>& Lists() {
 
 }  // namespace
 
-LazyList::LazyList(DisplayObject& object, Options options, DisplayObject* view)
-    : object_(object), held_(&object), view_(view && view != &object ? view : nullptr), options_(std::move(options)) {
+LazyList::LazyList(DisplayObject& object, Options options)
+    : object_(object), held_(&object), options_(std::move(options)) {
+  if (const Ref<DisplayObject> view = options_.view.Lock(); view && view.Get() != &object_) view_ = view;
   options_.count = std::max(options_.count, 0);
-  options_.perRow = std::max(options_.perRow, 1);
+  options_.perRow = options_.measured ? 1 : std::max(options_.perRow, 1);
   options_.pitch = options_.pitch > 0 ? options_.pitch : 1;
   rows_ = (options_.count + options_.perRow - 1) / options_.perRow;
   made_.assign(rows_, false);
   Lists().emplace(&object_, this);
+  if (options_.measured) StartMeasuring();
   HoldLength();
   if (rows_ > 0) Watch();
 }
 
-std::unique_ptr<LazyList> LazyList::Make(DisplayObject& object, Options options, DisplayObject* view) {
-  auto list = std::make_unique<LazyList>(object, std::move(options), view);
+std::unique_ptr<LazyList> LazyList::Make(DisplayObject& object, Options options) {
+  auto list = std::make_unique<LazyList>(object, std::move(options));
   list->Update();
   return list;
 }
@@ -96,6 +99,99 @@ void LazyList::HoldLength() {
   length_->SetClip(Rect(0, 0, std::max(object_.Width(), 1.0), TopOf(rows_) - options_.gap));
 }
 
+// The first row gives the pitch that every other counts at until it is made; the object's length, which holds the
+// rows' whole length, stands behind them.
+void LazyList::StartMeasuring() {
+  measured_ = std::make_unique<Heights>();
+  options_.holdsLength = true;
+  auto* const holder = dynamic_cast<Container*>(&object_);
+  if (!holder || rows_ == 0) return;
+  length_ = holder->AddChild(New<Container>());
+  length_->IgnoreMouse();
+  Ref<DisplayObject> first = options_.measured(0);
+  if (!first) first = New<Container>();
+  Heights& measured = *measured_;
+  measured.estimate = first->Height() + options_.gap;
+  measured.tree.assign(rows_ + 1, 0);
+  for (int index = 1; index <= rows_; ++index) {
+    measured.tree[index] += measured.estimate;
+    if (const int parent = index + (index & -index); parent <= rows_) measured.tree[parent] += measured.tree[index];
+  }
+  measured.total = measured.estimate * rows_;
+  measured.made[0] = holder->AddChild(first, 0, 0);
+  made_[0] = true;
+  standing_.insert(0);
+}
+
+Ref<DisplayObject> LazyList::MadeRow(int row) const {
+  if (!measured_) return nullptr;
+  const auto found = measured_->made.find(row);
+  return found == measured_->made.end() ? nullptr : found->second;
+}
+
+void LazyList::GrowRow(int row, double by) {
+  if (by == 0) return;
+  Heights& measured = *measured_;
+  for (int index = row + 1; index <= rows_; index += index & -index) measured.tree[index] += by;
+  measured.total += by;
+  for (auto below = measured.made.upper_bound(row); below != measured.made.end(); ++below)
+    below->second->SetY(below->second->Y() + by);
+}
+
+void LazyList::Measure(int row) {
+  Heights& measured = *measured_;
+  auto* const holder = dynamic_cast<Container*>(&object_);
+  if (!holder) return;
+  // The first row made in a pass marks what the view shows before any moves.
+  if (const std::optional<Rect> clip = object_.Clip(); clip && !measured.anchor && !measured.isAtEnd) {
+    measured.isAtEnd = clip->y > 0 && clip->Bottom() >= TopOf(rows_) - options_.gap;
+    for (auto shown = measured.made.lower_bound(RowAt(clip->y)); shown != measured.made.end() && !measured.anchor;
+         ++shown) {
+      if (shown->second->Y() >= clip->y) measured.anchor = shown->second;
+    }
+    measured.anchorY = measured.anchor ? measured.anchor->Y() : 0;
+  }
+  const auto alive = alive_;
+  Ref<DisplayObject> shown = options_.measured(row);
+  if (!*alive) return;
+  if (!shown) shown = New<Container>();
+  measured.made[row] = holder->AddChild(shown, 0, TopOf(row));
+  const double difference = shown->Height() + options_.gap - (TopOf(row + 1) - TopOf(row));
+  if (difference == 0) return;
+  GrowRow(row, difference);
+  HoldLength();
+}
+
+// What the view showed stays where it was as rows are made around it, and a view at the end stays there; either may
+// show other rows, which are made in turn.
+bool LazyList::KeepView() {
+  Heights& measured = *measured_;
+  const Ref<DisplayObject> anchor = std::exchange(measured.anchor, nullptr);
+  const bool isAtEnd = std::exchange(measured.isAtEnd, false);
+  const std::optional<Rect> clip = object_.Clip();
+  if (!clip) return false;
+  const double last = std::max(TopOf(rows_) - options_.gap - clip->height, 0.0);
+  const double kept = clip->y + (anchor ? anchor->Y() - measured.anchorY : 0);
+  const double y = std::clamp(isAtEnd ? last : kept, 0.0, last);
+  if (y == clip->y) return false;
+  object_.SetClip(Rect(clip->x, y, clip->width, clip->height));
+  object_.Dispatch(Event::SCROLL);
+  return true;
+}
+
+bool LazyList::Settle() {
+  if (measured_) return KeepView();
+  return options_.settle && options_.settle();
+}
+
+// A row that makes its own parts as they come into sight, and names itself their view, hears that it scrolled.
+void LazyList::TellMeasuredShown(int first, int last) {
+  std::vector<Ref<DisplayObject>> shown;
+  for (auto row = measured_->made.lower_bound(first); row != measured_->made.end() && row->first < last; ++row)
+    shown.push_back(row->second);
+  for (const Ref<DisplayObject>& row : shown) row->Dispatch(Event::SCROLL);
+}
+
 void LazyList::Changed(int first, int count) {
   const int from = std::max(first, 0);
   const int to = static_cast<int>(std::min<std::int64_t>(std::int64_t{first} + count, options_.count));
@@ -107,6 +203,12 @@ void LazyList::Inserted(int at, int count, std::vector<double> tops) {
   at = Clamp(at, 0, options_.count);
   if (count <= 0) return;
   const int perRow = options_.perRow, oldRows = rows_;
+  std::vector<double> pitches;
+  if (measured_) {
+    // The new rows count as high as the first, and the rows after them move down.
+    for (int row = 0; row < oldRows; ++row) pitches.push_back(TopOf(row + 1) - TopOf(row));
+    pitches.insert(pitches.begin() + at, count, measured_->estimate);
+  }
   options_.count += count;
   rows_ = (options_.count + perRow - 1) / perRow;
   if (!tops.empty()) options_.tops = std::move(tops);
@@ -119,6 +221,7 @@ void LazyList::Inserted(int at, int count, std::vector<double> tops) {
     std::set<int> standing;
     for (const int row : standing_) standing.insert(row < at ? row : row + count);
     standing_ = std::move(standing);
+    if (measured_) Remeasure(at, count, pitches);
   } else {
     // Each row from the one that takes the first new element on holds others now.
     made_.resize(rows_, false);
@@ -129,12 +232,36 @@ void LazyList::Inserted(int at, int count, std::vector<double> tops) {
   Update();
 }
 
+void LazyList::Remeasure(int at, int count, const std::vector<double>& pitches) {
+  Heights& measured = *measured_;
+  measured.tree.assign(rows_ + 1, 0);
+  measured.total = 0;
+  for (int index = 1; index <= rows_; ++index) {
+    measured.tree[index] += pitches[index - 1];
+    measured.total += pitches[index - 1];
+    if (const int parent = index + (index & -index); parent <= rows_) measured.tree[parent] += measured.tree[index];
+  }
+  std::map<int, Ref<DisplayObject>> made;
+  for (auto& [row, shown] : measured.made) {
+    const int now = row < at ? row : row + count;
+    shown->SetY(TopOf(now));
+    made[now] = std::move(shown);
+  }
+  measured.made = std::move(made);
+}
+
 bool LazyList::Unmake(int first, int last) {
   const auto alive = alive_;
   for (auto row = standing_.lower_bound(first); row != standing_.end() && *row < last;) {
     const int gone = *row;
     row = standing_.erase(row);
     made_[gone] = false;
+    if (measured_) {
+      // A measured row counts as high as the first again until it is made anew.
+      if (auto shown = measured_->made.extract(gone)) shown.mapped()->Destroy();
+      GrowRow(gone, measured_->estimate - (TopOf(gone + 1) - TopOf(gone)));
+      HoldLength();
+    }
     if (options_.takeDown) {
       options_.takeDown(gone);
       if (!*alive) return false;
@@ -188,6 +315,18 @@ Rect LazyList::RowInView(int row, Point origin) const {
 }
 
 int LazyList::RowAt(double y) const {
+  if (measured_) {
+    // The count of rows that end at or above it.
+    int row = 0;
+    double left = y;
+    for (int step = std::bit_floor(static_cast<unsigned>(rows_)); step > 0; step >>= 1) {
+      if (row + step <= rows_ && measured_->tree[row + step] <= left) {
+        row += step;
+        left -= measured_->tree[row];
+      }
+    }
+    return std::min(row, rows_ - 1);
+  }
   if (options_.rowAt) return Clamp(options_.rowAt(y), 0, rows_ - 1);
   const std::vector<double>& tops = options_.tops;
   if (tops.empty()) return Clamp(static_cast<int>(std::floor((y - options_.top) / options_.pitch)), 0, rows_ - 1);
@@ -196,6 +335,12 @@ int LazyList::RowAt(double y) const {
 }
 
 double LazyList::TopOf(int row) const {
+  if (measured_) {
+    if (row >= rows_) return measured_->total;
+    double top = 0;
+    for (int index = row; index > 0; index -= index & -index) top += measured_->tree[index];
+    return top;
+  }
   if (options_.topOf) return options_.topOf(row);
   if (!options_.tops.empty()) return options_.tops[Clamp(row, 0, rows_)];
   return options_.top + row * options_.pitch;
@@ -278,13 +423,14 @@ void LazyList::Pass(double margin) {
       if (!Make(row)) return;
       hasMade = true;
     }
-    if (hasMade && options_.settle) isMoved = options_.settle();
+    if (hasMade) isMoved = Settle();
     if (!*alive) return;
   }
   isMaking_ = false;
-  if (margin == 0 && options_.shown && !standing_.empty()) {
+  if (margin == 0 && (options_.shown || measured_) && !standing_.empty()) {
     const auto [first, last] = Shown(0);
-    options_.shown(first, last);
+    if (measured_) TellMeasuredShown(first, last);
+    if (*alive && options_.shown) options_.shown(first, last);
   }
 }
 
@@ -305,7 +451,11 @@ bool LazyList::Make(int row) {
   made_[row] = true;
   standing_.insert(row);
   const auto alive = alive_;
-  options_.makeRow(row);
+  if (measured_) {
+    Measure(row);
+  } else {
+    options_.makeRow(row);
+  }
   return *alive;
 }
 
@@ -329,7 +479,7 @@ void LazyList::OnTab(const Event& event) {
     if (count > stopCount) break;
     stopCount = count;
   }
-  if (hasMade && options_.settle) options_.settle();
+  if (hasMade) Settle();
 }
 
 // A field that Tab reached in a row out of sight is scrolled into sight with its row, or alone where the row is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -16,6 +17,10 @@
 // down, so that their parts serve the rows that come next; a row is then made again when it comes back, and must show
 // what it showed before. Tab and Shift+Tab from a field of a row make the rows up to the next one with a field and
 // scroll the field that they reach into sight, so that the keys step through the list's fields in its order.
+//
+// The options are the list's model: how many elements, how many a row, where the rows stand, what scrolls them and
+// whether rows out of sight are taken down. A control that shows a list in its own way (a grid's columns, a grid of
+// item cells) takes these options with what turns an element into its row, and fills in the rest itself.
 class LazyList {
  public:
   struct Options {
@@ -24,7 +29,8 @@ class LazyList {
     int perRow = 1;
     Function<void(int)> makeRow;
     // Rows of one pitch, the first at `top`; or, with `tops` (where each row begins, and where the last ends), of
-    // their own heights; or, with `rowAt` and `topOf`, wherever they stand at the time.
+    // their own heights; or, with `rowAt` and `topOf`, wherever they stand at the time; or, with `measured`, as high
+    // as each proves to be when it is made.
     double top = 0;
     double pitch = 1;
     // What stands after each row but the last, which the list's length leaves out.
@@ -32,6 +38,13 @@ class LazyList {
     std::vector<double> tops;
     Function<int(double)> rowAt;
     Function<double(int)> topOf;
+    // In place of makeRow, what gives each row of one element, which the list puts in the object, a container, one
+    // under the other, and which stays as long as the list: an empty one where it gives none. The first row is made at
+    // once, and every row not yet made counts as high as it. When a row proves higher or lower, those below it move by
+    // the difference and the object's clip follows what it showed, or stays at the end where it showed the end; the
+    // object is as long as all its rows, as with holdsLength. A made row hears Event::SCROLL whenever the list looks at
+    // what is in sight, so that a long list within it that names the row as its view makes what comes into sight.
+    Function<Ref<DisplayObject>(int)> measured;
     // With it, rows that go far out of sight are taken down.
     Function<void(int)> takeDown;
     // With it, the object, a container, is as long as all the rows from the start, so that its scroll bar, which
@@ -44,14 +57,17 @@ class LazyList {
     Function<void(int, int)> shown;
     // Once rows have been made: true when the rows moved the view, which is then looked at again.
     Function<bool()> settle;
+    // A larger object that scrolls the object with other things beside it; without it the object scrolls its rows
+    // through its own clip rectangle. The list does not hold it.
+    WeakRef<DisplayObject> view;
   };
 
-  // The rows stand in `object`, whose clip rectangle scrolls them, or in a larger object that scrolls it with other
-  // things beside it, its `view`. The list holds neither, and hears nothing more once the object has ended.
-  LazyList(DisplayObject& object, Options options, DisplayObject* view = nullptr);
+  // The rows stand in `object`, whose clip rectangle, or that of the options' view, scrolls them. The list holds
+  // neither, and hears nothing more once the object has ended.
+  LazyList(DisplayObject& object, Options options);
   ~LazyList();
   // A list that makes at once what is in sight of an object already on stage.
-  static std::unique_ptr<LazyList> Make(DisplayObject& object, Options options, DisplayObject* view = nullptr);
+  static std::unique_ptr<LazyList> Make(DisplayObject& object, Options options);
   LazyList(const LazyList&) = delete;
   LazyList& operator=(const LazyList&) = delete;
 
@@ -66,6 +82,11 @@ class LazyList {
   // are made again. With rows of their own heights, `tops` gives where each row now begins, and where the last ends.
   void Inserted(int at, int count, std::vector<double> tops = {});
   int Count() const { return options_.count; }
+  // The row that stands at that height of the object, and where a row begins (where the last ends, for the count).
+  int RowAt(double y) const;
+  double TopOf(int row) const;
+  // A measured row, if it has been made.
+  Ref<DisplayObject> MadeRow(int row) const;
   // Where the rows of the lists that stand in the object end, in its coordinates, though few of them have been made;
   // none where no list stands in it. So a scroll bar measures a list's whole length.
   static std::optional<double> LengthIn(const DisplayObject& object);
@@ -79,9 +100,6 @@ class LazyList {
   Rect RowInView(int row, Point origin) const;
 
  private:
-  // The row that stands at that height of the object, and where a row begins.
-  int RowAt(double y) const;
-  double TopOf(int row) const;
   void Look();
   // Takes down the rows made in [first, last), to be made again.
   bool Unmake(int first, int last);
@@ -91,7 +109,15 @@ class LazyList {
   void WatchHolders();
   void Pass(double margin);
   void MakeAhead();
-  bool IsFixed() const { return options_.tops.empty() && !options_.rowAt; }
+  bool IsFixed() const { return options_.tops.empty() && !options_.rowAt && !measured_; }
+  void StartMeasuring();
+  void Measure(int row);
+  void GrowRow(int row, double by);
+  bool KeepView();
+  bool Settle();
+  // After rows came in at `at`: the tree of these pitches, and the made rows where they now stand.
+  void Remeasure(int at, int count, const std::vector<double>& pitches);
+  void TellMeasuredShown(int first, int last);
   const DisplayObject& Measured() const;
   std::pair<int, int> Span(double margin) const;
   std::pair<int, int> Shown(double margin) const;
@@ -116,4 +142,16 @@ class LazyList {
   std::vector<Subscription> holders_;
   Subscription ahead_;  // only from a change until the next frame
   Ref<Container> length_;
+  // The rows of measured height: the first one's pitch, which counts for those not yet made, every row's pitch summed
+  // in a binary indexed tree, and where the view stood before rows were made, to keep what it showed in its place.
+  struct Heights {
+    double estimate = 0;
+    std::vector<double> tree;
+    double total = 0;
+    std::map<int, Ref<DisplayObject>> made;
+    Ref<DisplayObject> anchor;
+    double anchorY = 0;
+    bool isAtEnd = false;
+  };
+  std::unique_ptr<Heights> measured_;
 };

@@ -7,7 +7,7 @@
 
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cCommonItem.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cMarkupView.h"
 #include "brindlefen/pControls/cMobileMenu.h"
 #include "brindlefen/pControls/cScrollbar.h"
@@ -401,7 +401,7 @@ Ref<cScrollbar> Scroll(cControlBase& parent, const Ref<DisplayObject>& object, d
     // A column whose rows are made as they come into sight knows the width of those made alone: without a width of
     // its own it takes the room that its parent gives it, so that its later rows and its bar stand where the whole
     // list would have put them.
-    if (const auto column = object.As<cLazyColumn>(); column && !column->Clip() && !column->HasWidth())
+    if (const auto column = object.As<cLazyView>(); column && !column->Clip() && !column->HasWidth())
       width = std::max(width, parent.Width() - object->X());
     object->SetClip(Rect(0, 0, width, height));
   }

@@ -251,10 +251,9 @@ void cGrid::SetContent(const Rows& content, const std::vector<Callback<>>& onRow
   FinishContent(content.empty() ? 0 : TableWidth(), y);
 }
 
-void cGrid::SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<DisplayObject>& view,
-                           Callback<int> onRowClick) {
+void cGrid::SetLazyContent(LazyList::Options list, Function<Row(int)> makeRow, Callback<int> onRowClick) {
   columns_ = std::max<std::size_t>(options_.titles.size(), options_.columnsWidth.size());
-  count = std::max(count, 0);
+  const int count = std::max(list.count, 0);
   StartContent(count);
   std::vector<double> tops;
   if (options_.rowsHeight.size() > 2) {
@@ -265,29 +264,26 @@ void cGrid::SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<Disp
   FinishContent(count > 0 ? TableWidth() : 0, tops.empty() ? count * RowHeight(1) : tops.back());
   if (count == 0) return;
 
-  lazy_ = std::make_unique<LazyRows>(
-      LazyRows{.makeRow = std::move(makeRow), .onRowClick = std::move(onRowClick), .count = count, .tops = tops});
+  lazy_ = std::make_unique<LazyRows>(LazyRows{.makeRow = std::move(makeRow), .onRowClick = std::move(onRowClick)});
   // Rows taken down leave their cells for the rows that come into sight next. What a row in sight holds that makes
   // its own parts as they come into sight, and names itself their view, hears that the table scrolled.
+  WeakRef<DisplayObject> view = rowsScroll_ ? nullptr : list.view ? list.view : this;
   lazy_->list = std::make_unique<LazyList>(
-      *contentLayer_,
-      LazyList::Options{.count = count,
-                        .makeRow = Weak([this](int row) { MakeLazyRow(row); }),
-                        .pitch = RowHeight(1),
-                        .tops = std::move(tops),
-                        .takeDown = Weak([this](int row) { TakeDownLazyRow(row); }),
-                        .shown = Weak([this](int first, int last) { TellShownRows(first, last); })},
-      rowsScroll_ ? nullptr
-      : view      ? view.Get()
-                  : this);
+      *contentLayer_, LazyList::Options{.count = count,
+                                        .makeRow = Weak([this](int row) { MakeLazyRow(row); }),
+                                        .pitch = RowHeight(1),
+                                        .tops = std::move(tops),
+                                        .takeDown = Weak([this](int row) { TakeDownLazyRow(row); }),
+                                        .shown = Weak([this](int first, int last) { TellShownRows(first, last); }),
+                                        .view = std::move(view)});
   lazy_->list->Update();
 }
 
-void cGrid::SetLazyContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
-                           const Ref<DisplayObject>& view, Callback<int> onRowClick) {
+void cGrid::SetLazyContent(const Value& elements, Function<Row(const Value&, int)> makeRow, LazyList::Options list,
+                           Callback<int> onRowClick) {
   const auto items = std::make_shared<const std::vector<Value>>(elements.Items());
-  SetLazyContent(static_cast<int>(items->size()),
-                 Unowned([items, makeRow](int index) { return makeRow(items->at(index), index); }), view,
+  list.count = static_cast<int>(items->size());
+  SetLazyContent(std::move(list), Unowned([items, makeRow](int index) { return makeRow(items->at(index), index); }),
                  std::move(onRowClick));
 }
 
@@ -327,7 +323,7 @@ void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, in
   rowsScroll_ = false;
   const int handed = elements.Size();
   SetHeld({.handed = handed, .content = contentLayer_, .entry = Weak([this, handed](int row) {
-                                                         return lazy_ && row < lazy_->count && row < handed
+                                                         return lazy_ && row < lazy_->list->Count() && row < handed
                                                                     ? Rect(0, LazyRowTop(row), TableWidth(),
                                                                            LazyRowHeight(row))
                                                                     : Rect();
@@ -338,7 +334,7 @@ void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, in
   if (lazy_) {
     const auto length = contentLayer_->Add<cControlBase>({});
     length->IgnoreMouse();
-    length->ClipTo(std::max(width, 1.0), LazyRowTop(lazy_->count));
+    length->ClipTo(std::max(width, 1.0), LazyRowTop(lazy_->list->Count()));
   }
   contentLayer_->SetClip(Rect(0, 0, width, frame));
   const double titles = titleLayer_ ? titleLayer_->Height() : 0;
@@ -426,20 +422,11 @@ void cGrid::EndLazyRows() {
 
 double cGrid::LazyRowHeight(int row) const { return EntryOr(options_.rowsHeight, row + 1, RowHeight(1)); }
 
-double cGrid::LazyRowTop(int row) const { return lazy_->tops.empty() ? row * RowHeight(1) : lazy_->tops[row]; }
-
-// The row that stands at that height of the table, as the top of the row's cells does.
-int cGrid::LazyRowAt(double y) const {
-  const std::vector<double>& tops = lazy_->tops;
-  if (tops.empty()) return Clamp(static_cast<int>(std::lround(y / RowHeight(1))), 0, lazy_->count - 1);
-  const auto after = std::upper_bound(tops.begin(), tops.begin() + lazy_->count, y);
-  return Clamp(static_cast<int>(after - tops.begin()) - 1, 0, lazy_->count - 1);
-}
+double cGrid::LazyRowTop(int row) const { return lazy_->list->TopOf(row); }
 
 void cGrid::TellShownRows(int first, int last) {
   std::vector<Ref<DisplayObject>> scrolled;
   for (int row = first; row < last; ++row) {
-    if (!lazy_->standing.contains(row)) continue;
     for (const Cell& cell : cells_[row + 1]) {
       if (cell.content) scrolled.push_back(cell.content);
     }
@@ -448,7 +435,6 @@ void cGrid::TellShownRows(int first, int last) {
 }
 
 void cGrid::MakeLazyRow(int row) {
-  lazy_->standing.insert(row);
   const Row content = lazy_->makeRow(row);
   if (!lazy_) return;
   const int shading = row % 2;
@@ -477,7 +463,6 @@ void cGrid::MakeLazyRow(int row) {
 }
 
 void cGrid::TakeDownLazyRow(int row) {
-  lazy_->standing.erase(row);
   std::vector<Ref<cControlBase>> cells;
   for (const Cell& each : std::exchange(cells_[row + 1], {})) {
     if (each.content) each.content->Destroy();
@@ -494,13 +479,13 @@ Ref<cControlBase> cGrid::NewLazyCell(std::size_t column, double shade, double he
   const auto cell = NewCell({TableWidthBefore(column), 0, width, height}, shade);
   const Function<Ref<DisplayObject>()> content = Weak([this, column, &cell = *cell]() -> Ref<DisplayObject> {
     if (!lazy_) return nullptr;
-    const Ref<DisplayObject> shown = EntryOr(EntryOr(cells_, LazyRowAt(cell.Y()) + 1), column).content;
+    const Ref<DisplayObject> shown = EntryOr(EntryOr(cells_, lazy_->list->RowAt(cell.Y()) + 1), column).content;
     return shown && shown->Width() > cell.Width() ? shown : nullptr;
   });
   OfferScrolling(*cell, content);
   if (lazy_->onRowClick) {
     RunOnPress(*cell, Weak([this, &cell = *cell] {
-      if (lazy_) lazy_->onRowClick(LazyRowAt(cell.Y()));
+      if (lazy_) lazy_->onRowClick(lazy_->list->RowAt(cell.Y()));
     }));
   }
   if (IsColumnDisabled(column)) cell->IgnoreMouse();

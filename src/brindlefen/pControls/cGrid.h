@@ -56,20 +56,20 @@ class cGrid : public cControlBase {
   const MarkupList& GetTitles() const { return options_.titles; }
   // Sets the clip rectangle to the whole table. With isPreventDestroy the old contents stay fit for the new rows.
   void SetContent(const Rows& content, const std::vector<Callback<>>& onRowClick = {}, bool isPreventDestroy = false);
-  // The same for a table of any length, whose rows are made from their data only when they come into sight: into the
-  // clip rectangle through which the grid is scrolled (ui::Scroll), and onto the screen. So a hundred thousand rows
-  // open as fast as twenty. The rows a view away on either side are made ahead; a row that has gone further out of
+  // The same for a table of any length, a lazy list whose rows are made by makeRow, which turns the index of a row
+  // into its cells, only when they come into sight: into the clip rectangle through which the grid is scrolled
+  // (ui::Scroll), or the list's view, a larger object that scrolls it with other things beside it, and onto the
+  // screen. So a hundred thousand rows open as fast as twenty. Of the list's options the grid takes the count and the
+  // view, and gives the rest: the rows a view away on either side are made ahead; a row that has gone further out of
   // sight is taken down, its cells kept for the rows that come into sight next, and made again from its data when it
   // comes back. Every row is as high as the first, but for those that rowsHeight gives a height of their own, and
   // GetGridCells holds cells only for the rows that stand. What a cell in sight holds hears Event::SCROLL as the table
-  // scrolls, so that a long list within it that names itself its view makes at once what comes into sight. A grid
-  // that scrolls with other things beside it inside a larger object names that object as its view. A press on a row
-  // calls onRowClick with its index.
-  void SetLazyContent(int count, Function<Row(int)> makeRow, const Ref<DisplayObject>& view = {},
+  // scrolls, so that a long list within it that names itself its view makes at once what comes into sight. A press
+  // on a row calls onRowClick with its index.
+  void SetLazyContent(LazyList::Options list, Function<Row(int)> makeRow, Callback<int> onRowClick = {});
+  // The same for the elements of a list that the server sent, a row for each, which give the list its count.
+  void SetLazyContent(const Value& elements, Function<Row(const Value&, int)> makeRow, LazyList::Options list = {},
                       Callback<int> onRowClick = {});
-  // The same for the elements of a list that the server sent, a row for each.
-  void SetLazyContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
-                      const Ref<DisplayObject>& view = {}, Callback<int> onRowClick = {});
   // The same for a list in a frame of fixed height, which drops none of its rows: every element gets its row, and where
   // the rows pass the room they scroll under the titles beside a bar, in a frame no lower than the bar needs however
   // short the room. The bar stands beside the columns where the nearest holder with a clip (or else the game window)
@@ -117,7 +117,6 @@ class cGrid : public cControlBase {
   // Gives back what a bar of SetWholeContent took: the widest column's width, or the grid's place.
   void GiveBackBarWidth();
   double LazyRowTop(int row) const;
-  int LazyRowAt(double y) const;
   void TellShownRows(int first, int last);
   void MakeLazyRow(int row);
   void TakeDownLazyRow(int row);
@@ -132,13 +131,10 @@ class cGrid : public cControlBase {
   Ref<cControlBase> contentLayer_;
   std::size_t columns_ = 0;
 
-  // What makes the rows of a lazy table, the rows that stand, and the cells of rows taken down.
+  // What makes the rows of a lazy table, and the cells of rows taken down.
   struct LazyRows {
     Function<Row(int)> makeRow;
     Callback<int> onRowClick;
-    int count = 0;
-    std::vector<double> tops;  // where each row begins, and the last ends; empty while all are as high as the first
-    std::set<int> standing;
     std::vector<std::vector<Ref<cControlBase>>> spare[2];  // rows of cells by column, by the shading of the row
     std::unique_ptr<LazyList> list;
   };

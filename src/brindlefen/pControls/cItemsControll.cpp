@@ -43,6 +43,7 @@ void cItemsControll::TearDown() {
   }
   lazy_.reset();
   makeCell_ = {};
+  view_ = nullptr;
   extent_ = nullptr;
   cControlBase::TearDown();
   options_ = {};
@@ -90,9 +91,10 @@ void cItemsControll::SetItems(const Items& items, bool removeOld) {
                  rows * (options_.itemHeight + options_.indentY) - options_.indentY);
 }
 
-void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem>>& made,
-                                  Function<Ref<cCommonItem>(int)> makeCell) {
-  count = std::max(count, 0);
+void cItemsControll::SetLazyItems(LazyList::Options list, Function<Ref<cCommonItem>(int)> makeCell,
+                                  const std::map<int, Ref<cCommonItem>>& made) {
+  const int count = std::max(list.count, 0);
+  view_ = list.view;
   // Cells drawn into the shared picture are placed by their records, and rows of cells' own heights have no place
   // until the cells above them are made: such a grid is laid out whole.
   if (options_.asBitmap || options_.itemHeight <= 0) {
@@ -135,16 +137,15 @@ void cItemsControll::SetLazyItems(int count, const std::map<int, Ref<cCommonItem
     lazy_ = std::make_unique<LazyCells>(LazyCells{.makeCell = std::move(makeCell), .left = left});
     const int inRow = options_.inRow > 0 ? options_.inRow : std::max(count, 1);
     lazy_->rows = std::make_unique<LazyList>(
-        *this,
-        LazyList::Options{.count = count,
-                          .perRow = inRow,
-                          .makeRow = Weak([this, inRow](int row) {
-                            const int end = std::min((row + 1) * inRow, static_cast<int>(options_.items.size()));
-                            for (int index = row * inRow; index < end && lazy_; ++index) MakeCell(index);
-                          }),
-                          .pitch = options_.itemHeight + options_.indentY,
-                          .gap = options_.indentY},
-        options_.view.Lock().Get());
+        *this, LazyList::Options{.count = count,
+                                 .perRow = inRow,
+                                 .makeRow = Weak([this, inRow](int row) {
+                                   const int end = std::min((row + 1) * inRow, static_cast<int>(options_.items.size()));
+                                   for (int index = row * inRow; index < end && lazy_; ++index) MakeCell(index);
+                                 }),
+                                 .pitch = options_.itemHeight + options_.indentY,
+                                 .gap = options_.indentY,
+                                 .view = view_});
   }
   // As with cells given at once, the first is chosen when the grid asks for it: it is made now.
   if (options_.selectFirstItem && !current_ && count > 0) {
@@ -216,7 +217,7 @@ void cItemsControll::Relayout() {
   for (int index = 0; index < std::ssize(options_.items); ++index) {
     if (options_.items[index]) kept[index] = options_.items[index];
   }
-  SetLazyItems(static_cast<int>(options_.items.size()), kept, makeCell_);
+  SetLazyItems({.count = static_cast<int>(options_.items.size()), .view = view_}, makeCell_, kept);
 }
 
 // The grid, and each of its holders, which may move it along without its hearing of it.

@@ -29,9 +29,6 @@ class cItemsControll : public cControlBase {
     Callback<const Value&, Event&> ctrlClick;  // also the right button
     Callback<const Ref<cCommonItem>&, Event&> mouseOver;
     Callback<Event&> mouseOut;
-    // What scrolls with a lazy grid inside it, when the grid has no clip of its own: the grid hears it scroll. The
-    // grid does not hold it, as it holds the grid.
-    WeakRef<DisplayObject> view;
   };
 
   cItemsControll(cMain& main, const Options& options);
@@ -39,14 +36,17 @@ class cItemsControll : public cControlBase {
 
   // The current cell stays. The old cells are taken off when asked, never destroyed.
   void SetItems(const Items& items, bool removeOld = false);
-  // The same for a long grid of cells of one size, in rows of inRow, whose cells are made only when they first come
-  // into the clip rectangle through which the grid is scrolled (ui::Scroll), and the next view of them at the following
-  // frame. A grid of one line makes its cells as they come into sight along it, as the arrows of a grid's cell move it
-  // (Event::SCROLL from the grid or what holds it), and as many again on either side; out of sight, those that a
-  // screen's width holds from its start. The cells given in `made` stand at their places at once; GetItems holds empty
-  // references for the others until they are made. A grid in bitmap mode, or without a fixed cell height, has its
-  // cells all made at once.
-  void SetLazyItems(int count, const std::map<int, Ref<cCommonItem>>& made, Function<Ref<cCommonItem>(int)> makeCell);
+  // The same for a long grid of cells of one size, a lazy list whose cells makeCell makes from their indices only
+  // when they first come into the clip rectangle through which the grid is scrolled (ui::Scroll), or that of the
+  // list's view, a larger object that scrolls the grid with other things beside it, and the next view of them at the
+  // following frame. Of the list's options the grid takes the count and the view, and gives the rest: rows of inRow
+  // cells, the cell height and indentY apart, that stay once made. A grid of one line makes its cells as they come
+  // into sight along it, as the arrows of a grid's cell move it (Event::SCROLL from the grid or what holds it), and as
+  // many again on either side; out of sight, those that a screen's width holds from its start. The cells given in
+  // `made` stand at their places at once; GetItems holds empty references for the others until they are made. A grid
+  // in bitmap mode, or without a fixed cell height, has its cells all made at once.
+  void SetLazyItems(LazyList::Options list, Function<Ref<cCommonItem>(int)> makeCell,
+                    const std::map<int, Ref<cCommonItem>>& made = {});
   // The cells [first, first + count) of a lazy grid show something else, and so many cells came in at `at`: the
   // cells that stand there are made again, those that are in sight at once, and the others stay. A grid laid out
   // whole makes again only the cells of the range, and is laid out again.
@@ -98,5 +98,6 @@ class cItemsControll : public cControlBase {
   };
   std::unique_ptr<LazyCells> lazy_;
   Function<Ref<cCommonItem>(int)> makeCell_;  // of the last lazy grid, which may change
+  WeakRef<DisplayObject> view_;               // and its view
   Ref<cControlBase> extent_;                  // as large as all the cells of a lazy grid
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <ranges>
 #include <set>
@@ -10,7 +11,7 @@
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cGrid.h"
 #include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cListMenu.h"
 #include "brindlefen/pControls/cPager.h"
@@ -292,7 +293,7 @@ TEST_F(Lists, ALongGridMakesOnlyTheRowsThatComeIntoView) {
   std::vector<int> made;
   const auto grid = New<cGrid>(Main(), {.titles = {"Name"}, .cell = {.height = 30}, .columnsWidth = {100}});
   grid->ShowGrid();
-  grid->SetLazyContent(100, client.Weak([&made](int index) {
+  grid->SetLazyContent({.count = 100}, client.Weak([&made](int index) {
     made.push_back(index);
     return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
   }));
@@ -313,8 +314,9 @@ TEST_F(Lists, ALongGridMakesOnlyTheRowsThatComeIntoView) {
   EXPECT_EQ(grid->GetContentByCell(40, 0), nullptr);
 
   // A new table forgets what was left of the old one.
-  grid->SetLazyContent(
-      2, client.Weak([](int index) { return cGrid::Row{ui::CellText(Markup::Own(QString("new %1").arg(index)))}; }));
+  grid->SetLazyContent({.count = 2}, client.Weak([](int index) {
+    return cGrid::Row{ui::CellText(Markup::Own(QString("new %1").arg(index)))};
+  }));
   client.Wait(100);
   client.See("new 1");
   EXPECT_EQ(std::ranges::count(made, 50), 0);
@@ -379,7 +381,7 @@ TEST_F(Lists, ALongGridTakesDownWhatGoesOutOfSightAndReusesItsCells) {
 TEST_F(Lists, AGridTooLongForTheScreenMakesWhatTheScreenShows) {
   int made = 0;
   const auto grid = New<cGrid>(Main(), {.cell = {.height = 20}, .columnsWidth = {100}});
-  grid->SetLazyContent(100'000, client.Weak([&made](int index) {
+  grid->SetLazyContent({.count = 100000}, client.Weak([&made](int index) {
     ++made;
     return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
   }));
@@ -403,7 +405,7 @@ TEST_F(Lists, ALongGridInsideAScrolledAreaMakesTheRowsThatTheAreaShows) {
     made.push_back(index);
     return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
   });
-  grid->SetLazyContent(100, makeRow, area);
+  grid->SetLazyContent({.count = 100, .view = area}, makeRow);
   EXPECT_TRUE(made.empty());
   // Of the area's 150 pixels, the column head and the title row take 70.
   ui::Scroll(*panel, area, 150);
@@ -419,7 +421,7 @@ TEST_F(Lists, ALongGridInsideAScrolledAreaMakesTheRowsThatTheAreaShows) {
 
   // Filled again where it stands, it makes at once the rows that the area shows there.
   made.clear();
-  grid->SetLazyContent(100, makeRow, area);
+  grid->SetLazyContent({.count = 100, .view = area}, makeRow);
   EXPECT_EQ(made, (std::vector<int>{95, 96, 97, 98, 99}));
 }
 
@@ -430,11 +432,11 @@ TEST_F(Lists, ALongGridOfRowsOfTheirOwnHeightsMakesThoseThatComeIntoViewWhereThe
   for (int index = 0; index < 1000; ++index) heights.emplace_back(index % 3 == 0 ? 60 : 20);
   std::vector<int> made, pressed;
   const auto grid = New<cGrid>(Main(), {.columnsWidth = {100}, .rowsHeight = heights});
-  grid->SetLazyContent(1000, client.Weak([&made](int index) {
+  grid->SetLazyContent({.count = 1000}, client.Weak([&made](int index) {
     made.push_back(index);
     return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
   }),
-                       {}, client.Weak([&pressed](int index) { pressed.push_back(index); }));
+                       client.Weak([&pressed](int index) { pressed.push_back(index); }));
   // Three rows take 100 pixels.
   const auto top = [](int row) { return row / 3 * 100 + (row % 3 == 0 ? 0 : row % 3 == 1 ? 60 : 80); };
   const auto height = [](int row) { return row % 3 == 0 ? 60 : 20; };
@@ -473,17 +475,17 @@ TEST_F(Lists, ALongGridOfRowsOfTheirOwnHeightsMakesThoseThatComeIntoViewWhereThe
 
 // A table inside a row of the column scrolls with it, and shows at once what comes into sight.
 TEST_F(Lists, ALongTableInARowOfAColumnMakesWhatTheColumnScrollsIntoSight) {
-  const auto column = New<cLazyColumn>(
-      Main(), {.count = 3, .makeRow = client.Weak([this](int index) -> Ref<DisplayObject> {
-                 const auto row = New<cControlBase>(Main(), {.width = 100});
-                 ui::Label(*row, Markup::Own(QString("table %1.").arg(index)));
-                 const auto grid = row->Add<cGrid>({.box = {.y = 20}, .cell = {.height = 30}, .columnsWidth = {100}});
-                 grid->SetLazyContent(100, client.Weak([index](int line) {
-                   return cGrid::Row{ui::CellText(Markup::Own(QString("line %1 of %2").arg(line).arg(index)))};
-                 }),
-                                      row);
-                 return row;
-               })});
+  const auto column = New<cLazyView>(
+      Main(), {.list = {.count = 3, .measured = client.Weak([this](int index) -> Ref<DisplayObject> {
+                          const auto row = New<cControlBase>(Main(), {.width = 100});
+                          ui::Label(*row, Markup::Own(QString("table %1.").arg(index)));
+                          const auto grid =
+                              row->Add<cGrid>({.box = {.y = 20}, .cell = {.height = 30}, .columnsWidth = {100}});
+                          grid->SetLazyContent({.count = 100, .view = row}, client.Weak([index](int line) {
+                            return cGrid::Row{ui::CellText(Markup::Own(QString("line %1 of %2").arg(line).arg(index)))};
+                          }));
+                          return row;
+                        })}});
   ui::Scroll(*panel, column, 150);
   client.See("line 3 of 0");
   // Far further than what was made ahead, within the first row.
@@ -492,7 +494,7 @@ TEST_F(Lists, ALongTableInARowOfAColumnMakesWhatTheColumnScrollsIntoSight) {
   ASSERT_GT(column->Clip()->y, 1000);
   client.See(QString("line %1 of 0").arg(static_cast<int>(column->Clip()->y - 20) / 30 + 1));
   client.Drag(Target::Picture("scroll/slider"), Point(116, 75));
-  const Ref<DisplayObject> middle = column->MadeRow(1);
+  const Ref<DisplayObject> middle = column->List().MadeRow(1);
   ASSERT_TRUE(middle);
   ASSERT_GT(column->Clip()->y, middle->Y() + 20);
   client.See(QString("line %1 of 1").arg(static_cast<int>(column->Clip()->y - middle->Y() - 20) / 30 + 1));
@@ -500,25 +502,26 @@ TEST_F(Lists, ALongTableInARowOfAColumnMakesWhatTheColumnScrollsIntoSight) {
 
 TEST_F(Lists, AColumnOfRowsOfAnyHeightMakesThemAsTheyComeIntoSightOneUnderTheOther) {
   std::vector<int> made;
-  const auto column = New<cLazyColumn>(
-      Main(), {.count = 1000, .gap = 2, .makeRow = client.Weak([this, &made](int index) -> Ref<DisplayObject> {
-                 made.push_back(index);
-                 const auto row = New<cControlBase>(Main(), {.width = 100, .height = index % 2 == 1 ? 40.0 : 20.0});
-                 ui::Label(*row, Markup::Own(QString("line %1.").arg(index)));
-                 return row;
-               })});
+  const auto column = New<cLazyView>(
+      Main(),
+      {.list = {.count = 1000, .gap = 2, .measured = client.Weak([this, &made](int index) -> Ref<DisplayObject> {
+                  made.push_back(index);
+                  const auto row = New<cControlBase>(Main(), {.width = 100, .height = index % 2 == 1 ? 40.0 : 20.0});
+                  ui::Label(*row, Markup::Own(QString("line %1.").arg(index)));
+                  return row;
+                })}});
   EXPECT_EQ(made, (std::vector<int>{0}));
   ui::Scroll(*panel, column, 300);
   EXPECT_EQ(made, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  EXPECT_EQ(column->MadeRow(9)->Y(), 4 * (22 + 42) + 22);
+  EXPECT_EQ(column->List().MadeRow(9)->Y(), 4 * (22 + 42) + 22);
   client.NotSee("line 10.");
 
   client.Drag(Target::Picture("scroll/slider"), Point(116, 400));
   client.See("line 999.");
   EXPECT_LT(made.size(), 60);
   // The last rows stand one under the other, and the view ends with the last.
-  EXPECT_EQ(column->MadeRow(999)->Y(), column->MadeRow(998)->Y() + 22);
-  EXPECT_EQ(column->Clip()->Bottom(), column->MadeRow(999)->Y() + 40);
+  EXPECT_EQ(column->List().MadeRow(999)->Y(), column->List().MadeRow(998)->Y() + 22);
+  EXPECT_EQ(column->Clip()->Bottom(), column->List().MadeRow(999)->Y() + 40);
 
   // Rows made above the view as it scrolls up leave what it shows where it was: a notch moves it as far as ever.
   const double shown = client.Locate("line 993.").y;
@@ -547,11 +550,12 @@ TEST_F(Lists, AListThatIsStillLooksAtNoFrame) {
   const auto box = [this] { return New<cControlBase>(Main(), {.width = 100, .height = 20}); };
   const std::vector<std::pair<const char*, Function<Ref<DisplayObject>(int)>>> lists = {
       {"column", client.Weak([this, box](int count) -> Ref<DisplayObject> {
-         return New<cLazyColumn>(Main(), {.count = count, .makeRow = client.Weak([box](int) { return box(); })});
+         return New<cLazyView>(Main(),
+                               {.list = {.count = count, .measured = client.Weak([box](int) { return box(); })}});
        })},
       {"grid", client.Weak([this](int count) -> Ref<DisplayObject> {
          const auto grid = New<cGrid>(Main(), {.cell = {.height = 20}, .columnsWidth = {100}});
-         grid->SetLazyContent(count, client.Weak([](int index) {
+         grid->SetLazyContent({.count = count}, client.Weak([](int index) {
            return cGrid::Row{ui::CellText(Markup::Own(QString("row %1").arg(index)))};
          }));
          return grid;
@@ -624,8 +628,8 @@ TEST_F(Lists, TheLazyListMakesWhatComesIntoSightOverItsOptions) {
                    .tops = one.measured ? tops : std::vector<double>{},
                    .takeDown = one.reused ? Function<void(int)>(client.Weak([&](int row) { standing.erase(row); }))
                                           : Function<void(int)>{},
-                   .holdsLength = true},
-                  one.inView ? view.Get() : nullptr);
+                   .holdsLength = true,
+                   .view = one.inView ? view.Get() : nullptr});
     ui::Scroll(*panel, view, 100);
     // What the view shows, and as much again below it at the next frame.
     const double shown = one.inView ? 60 : 100;
@@ -668,19 +672,123 @@ TEST_F(Lists, TheLazyListMakesWhatComesIntoSightOverItsOptions) {
     view->Dispatch(Event::SCROLL);
     EXPECT_EQ(made[ROWS + 1], 1);
   }
+
+  // The same list under the controls that turn its elements into rows of their own, each over the list's options: a
+  // column of rows that the list measures as it makes them, a grid whose columns make a row's cells, and an item grid
+  // of three cells to a row, alone or in a larger view. Each makes what is in sight, and a view ahead at the next
+  // frame.
+  struct Front {
+    const char* name;
+    int perRow;
+    bool inView;
+    std::function<Ref<cControlBase>(std::set<int>&, const Ref<DisplayObject>&)> make;
+  };
+  const auto rowOf = [this](int index) {
+    // Rows from the 100th on are 20 or 40 high by turns, where the column measures them.
+    const auto row = New<cControlBase>(Main(), {.width = 60, .height = index >= 100 && index % 2 ? 40.0 : 20.0});
+    ui::Label(*row, Markup::Own(QString("element %1.").arg(index)));
+    return row;
+  };
+  const auto column = [this, rowOf](std::set<int>& made, const Ref<DisplayObject>& view) -> Ref<cControlBase> {
+    return New<cLazyView>(Main(), {.list = {.count = ROWS,
+                                            .measured = client.Weak([&made, rowOf](int index) {
+                                              made.insert(index);
+                                              return Ref<DisplayObject>(rowOf(index));
+                                            }),
+                                            .view = view}});
+  };
+  const auto grid = [this](std::set<int>& made, const Ref<DisplayObject>& view) -> Ref<cControlBase> {
+    const auto grid = New<cGrid>(Main(), {.cell = {.height = 20}, .columnsWidth = {60}});
+    grid->SetLazyContent({.count = ROWS, .view = view}, client.Weak([&made](int index) {
+      made.insert(index);
+      return cGrid::Row{ui::CellText(Markup::Own(QString("element %1.").arg(index)))};
+    }));
+    return grid;
+  };
+  const auto items = [this](std::set<int>& made, const Ref<DisplayObject>& view) -> Ref<cControlBase> {
+    const auto grid = New<cItemsControll>(
+        Main(), {.itemWidth = 20, .itemHeight = 20, .indent = 0, .inRow = 3, .selectFirstItem = false});
+    grid->SetLazyItems({.count = 3 * ROWS, .view = view}, client.Weak([this, &made](int index) {
+      made.insert(index);
+      return Cell({{"id", index}, {"tid", 1}});
+    }));
+    return grid;
+  };
+  const Front fronts[] = {{"a column", 1, false, column},    {"a column in a view", 1, true, column},
+                          {"a grid", 1, false, grid},        {"a grid in a view", 1, true, grid},
+                          {"an item grid", 3, false, items}, {"an item grid in a view", 3, true, items}};
+  for (const Front& front : fronts) {
+    SCOPED_TRACE(front.name);
+    panel->RemoveChildren();
+    std::set<int> made;
+    const auto view = New<cControlBase>(Main(), {.width = 60});
+    if (front.inView) view->Add<cControlBase>({.width = 60, .height = 40});
+    const Ref<cControlBase> shown = front.make(made, front.inView ? view : nullptr);
+    const Ref<cControlBase> scrolled = front.inView ? view : shown;
+    if (front.inView) view->AddChild(shown, 0, 40);
+    ui::Scroll(*panel, scrolled, 100);
+    const int inSight = front.inView ? 3 : 5;
+    EXPECT_EQ(std::ssize(made), inSight * front.perRow);
+    client.Wait(100);
+    EXPECT_EQ(std::ssize(made), (inSight + 5) * front.perRow);
+    EXPECT_EQ(*made.rbegin(), (inSight + 5) * front.perRow - 1);
+    scrolled->SetClip(Rect(0, (front.inView ? 40 : 0) + 80 * 20, 60, 100));
+    scrolled->Dispatch(Event::SCROLL);
+    EXPECT_TRUE(made.contains(80 * front.perRow));
+    EXPECT_FALSE(made.contains(60 * front.perRow));
+  }
+
+  // A column's rows that prove higher than the first as they are made move those below them, and the view keeps
+  // what it showed where it was; a view at the end stays at the end, however the rows there prove.
+  panel->RemoveChildren();
+  std::set<int> made;
+  const auto measured = column(made, nullptr).As<cLazyView>();
+  ui::Scroll(*panel, measured, 100);
+  measured->SetClip(Rect(0, 200 * 20, 60, 100));
+  measured->Dispatch(Event::SCROLL);
+  client.Wait(100);
+  const Ref<DisplayObject> kept = measured->List().MadeRow(201);
+  ASSERT_TRUE(kept);
+  // Further up than what was made ahead, so that rows above are made as the view moves.
+  const double shown = kept->Y() - measured->Clip()->y;
+  const std::size_t before = made.size();
+  measured->SetClip(Rect(0, measured->Clip()->y - 150, 60, 100));
+  measured->Dispatch(Event::SCROLL);
+  client.Wait(100);
+  EXPECT_GT(made.size(), before);
+  EXPECT_EQ(kept->Y() - measured->Clip()->y, shown + 150);
+  const double end = measured->List().TopOf(ROWS);
+  measured->SetClip(Rect(0, end - 100, 60, 100));
+  measured->Dispatch(Event::SCROLL);
+  client.Wait(100);
+  EXPECT_GT(measured->List().TopOf(ROWS), end);
+  EXPECT_EQ(measured->Clip()->Bottom(), measured->List().TopOf(ROWS));
+  client.See("element 499.");
+  // A changed row is measured again where it is in sight, and a row that comes in above moves those below it.
+  const Ref<DisplayObject> last = measured->List().MadeRow(ROWS - 1);
+  measured->List().Changed(ROWS - 1, 1);
+  ASSERT_TRUE(measured->List().MadeRow(ROWS - 1));
+  EXPECT_NE(measured->List().MadeRow(ROWS - 1), last);
+  const Ref<DisplayObject> shownLast = measured->List().MadeRow(ROWS - 1);
+  const double lastY = shownLast->Y();
+  measured->List().Inserted(0, 1);
+  EXPECT_EQ(measured->List().MadeRow(ROWS), shownLast);
+  EXPECT_EQ(shownLast->Y(), lastY + 20);
+  EXPECT_EQ(measured->List().TopOf(ROWS + 1), measured->List().TopOf(ROWS) + 40);
 }
 
 // Tab goes from a field to the next row's, though that row was not made yet and rows further down were, and scrolls
 // it into sight; Shift+Tab goes back the same way.
 TEST_F(Lists, TabStepsThroughTheFieldsOfALazyListInItsOrder) {
   std::map<int, Ref<cTextF>> fields;
-  const auto column =
-      New<cLazyColumn>(Main(), {.box = {.width = 100}, .count = 100, .makeRow = client.Weak([this, &fields](int index) {
-                                  const auto row = New<cControlBase>(Main(), {.width = 100, .height = 30});
-                                  fields[index] = ui::Input(*row, {0, 5, 80, 20});
-                                  fields[index]->SetText(QString("f%1").arg(index));
-                                  return row;
-                                })});
+  const auto column = New<cLazyView>(
+      Main(), {.box = {.width = 100}, .list = {.count = 100, .measured = client.Weak([this, &fields](int index) {
+                                                 const auto row =
+                                                     New<cControlBase>(Main(), {.width = 100, .height = 30});
+                                                 fields[index] = ui::Input(*row, {0, 5, 80, 20});
+                                                 fields[index]->SetText(QString("f%1").arg(index));
+                                                 return row;
+                                               })}});
   ui::Scroll(*panel, column, 150);
   client.Wait(100);
   // Rows far down are made, as by a jump of the bar, and the view goes back to the top.
@@ -708,15 +816,16 @@ TEST_F(Lists, TabStepsThroughTheFieldsOfALazyListInItsOrder) {
 // Rows without a field between rows with fields are made and passed over: Tab does not leap to a row made further down.
 TEST_F(Lists, TabPassesOverTheRowsOfALazyListThatHaveNoField) {
   std::map<int, Ref<cTextF>> fields;
-  const auto column =
-      New<cLazyColumn>(Main(), {.box = {.width = 100}, .count = 100, .makeRow = client.Weak([this, &fields](int index) {
-                                  const auto row = New<cControlBase>(Main(), {.width = 100, .height = 30});
-                                  if (index % 10 == 0) {
-                                    fields[index] = ui::Input(*row, {0, 5, 80, 20});
-                                    fields[index]->SetText(QString("f%1").arg(index));
-                                  }
-                                  return row;
-                                })});
+  const auto column = New<cLazyView>(
+      Main(), {.box = {.width = 100}, .list = {.count = 100, .measured = client.Weak([this, &fields](int index) {
+                                                 const auto row =
+                                                     New<cControlBase>(Main(), {.width = 100, .height = 30});
+                                                 if (index % 10 == 0) {
+                                                   fields[index] = ui::Input(*row, {0, 5, 80, 20});
+                                                   fields[index]->SetText(QString("f%1").arg(index));
+                                                 }
+                                                 return row;
+                                               })}});
   ui::Scroll(*panel, column, 150);
   client.Wait(100);
   for (const double y : {1500.0, 0.0}) {
@@ -744,10 +853,11 @@ TEST_F(Lists, TabPassesOverTheRowsOfALazyListThatHaveNoField) {
 TEST_F(Lists, AColumnWithoutAWidthScrollsInTheRoomOfItsParent) {
   const auto page = panel->Add<cControlBase>({});
   page->Add<cGrid>({.titles = {"A", "B"}, .cell = {.height = 30}, .columnsWidth = {300, 400}})->ShowGrid();
-  const auto column =
-      New<cLazyColumn>(Main(), {.box = {.y = 34}, .count = 50, .makeRow = client.Weak([this](int index) {
-                                  return New<cControlBase>(Main(), {.width = index == 0 ? 650.0 : 700.0, .height = 30});
-                                })});
+  const auto column = New<cLazyView>(
+      Main(), {.box = {.y = 34}, .list = {.count = 50, .measured = client.Weak([this](int index) {
+                                            return New<cControlBase>(
+                                                Main(), {.width = index == 0 ? 650.0 : 700.0, .height = 30});
+                                          })}});
   const auto bar = ui::Scroll(*page, column, 200);
   EXPECT_EQ(column->Clip()->width, 700);
   EXPECT_EQ(bar->X(), 700);
@@ -756,12 +866,13 @@ TEST_F(Lists, AColumnWithoutAWidthScrollsInTheRoomOfItsParent) {
 TEST_F(Lists, AColumnInsideALargerScrolledObjectMakesWhatComesIntoSightAsTheObjectScrolls) {
   std::vector<int> made;
   const auto list = New<cControlBase>(Main(), {.width = 100, .height = 20000});
-  list->AddChild(New<cLazyColumn>(Main(), {.count = 1000,
-                                           .makeRow = client.Weak([this, &made](int index) -> Ref<DisplayObject> {
-                                             made.push_back(index);
-                                             return New<cControlBase>(Main(), {.width = 100, .height = 20});
-                                           }),
-                                           .view = list}));
+  list->AddChild(
+      New<cLazyView>(Main(), {.list = {.count = 1000,
+                                       .measured = client.Weak([this, &made](int index) -> Ref<DisplayObject> {
+                                         made.push_back(index);
+                                         return New<cControlBase>(Main(), {.width = 100, .height = 20});
+                                       }),
+                                       .view = list}}));
   ui::Scroll(*panel, list, 200);
   ASSERT_LT(made.size(), 40);
   // Before any frame: the rows in the new view are made as the scroll is heard.
@@ -801,11 +912,11 @@ TEST_F(Lists, AColumnKeepsNotTheViewThatHoldsIt) {
     WeakRef<cControlBase> held;
     {
       const auto list = New<cControlBase>(Main(), {.width = 100});
-      list->AddChild(New<cLazyColumn>(Main(), {.count = count,
-                                               .makeRow = client.Weak([this](int) -> Ref<DisplayObject> {
-                                                 return New<cControlBase>(Main(), {.width = 100, .height = 20});
-                                               }),
-                                               .view = list}));
+      list->AddChild(New<cLazyView>(Main(), {.list = {.count = count,
+                                                      .measured = client.Weak([this](int) -> Ref<DisplayObject> {
+                                                        return New<cControlBase>(Main(), {.width = 100, .height = 20});
+                                                      }),
+                                                      .view = list}}));
       held = list;
     }
     EXPECT_FALSE(held.Lock()) << count << " rows";
@@ -817,7 +928,7 @@ TEST_F(Lists, ALongItemGridMakesOnlyTheCellsWhoseRowsComeIntoView) {
   const auto grid = New<cItemsControll>(
       Main(),
       {.itemWidth = 40, .itemHeight = 40, .indentY = 5, .inRow = 3, .selectable = true, .OnClick = NoteId("click")});
-  grid->SetLazyItems(31, {}, client.Weak([this, &made](int index) {
+  grid->SetLazyItems({.count = 31}, client.Weak([this, &made](int index) {
     made.push_back(index);
     return Cell({{"id", index}, {"tid", 5}, {"c", index}});
   }));
@@ -852,10 +963,11 @@ TEST_F(Lists, ALazyItemGridMakesItsCellsAsTheyComeIntoView) {
                                                  .selectable = true,
                                                  .selectFirstItem = false,
                                                  .OnClick = NoteId("click")});
-  grid->SetLazyItems(40, {{30, Cell({{"id", 30}, {"tid", 5}})}}, client.Weak([this, &made](int index) {
+  grid->SetLazyItems({.count = 40}, client.Weak([this, &made](int index) {
     made.push_back(index);
     return Cell({{"id", index}, {"tid", 5}});
-  }));
+  }),
+                     {{30, Cell({{"id", 30}, {"tid", 5}})}});
   EXPECT_TRUE(made.empty());
   EXPECT_NE(grid->GetItemByInnerId(30), nullptr);
   const auto backdrop = panel->Add<cControlBase>({.width = 800, .height = 600, .backgroundColor = 0x000001});
@@ -895,7 +1007,7 @@ TEST_F(Lists, ALazyItemGridMakesAgainOnlyTheCellsThatChangedOrCameIn) {
                                                  .inRow = 3,
                                                  .selectable = true,
                                                  .selectFirstItem = false});
-  grid->SetLazyItems(30, {}, client.Weak([this, &made, &shown](int index) {
+  grid->SetLazyItems({.count = 30}, client.Weak([this, &made, &shown](int index) {
     made.push_back(index);
     return Cell({{"id", shown[index]}, {"tid", 5}});
   }));
@@ -929,7 +1041,7 @@ TEST_F(Lists, ALazyItemGridFindsTheCellsThatAreNotYetInView) {
   std::vector<int> made;
   const auto grid = New<cItemsControll>(
       Main(), {.itemWidth = 40, .itemHeight = 40, .inRow = 4, .selectable = true, .selectFirstItem = false});
-  grid->SetLazyItems(40, {}, client.Weak([this, &made](int index) {
+  grid->SetLazyItems({.count = 40}, client.Weak([this, &made](int index) {
     made.push_back(index);
     return Cell({{"id", index + 100}, {"tid", 5}});
   }));
@@ -973,9 +1085,10 @@ TEST_F(Lists, AnItemGridThatCannotBeLazyIsLaidOutWhole) {
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);
     const auto grid = New<cItemsControll>(Main(), each.options);
-    grid->SetLazyItems(10, {{5, Cell({{"id", 5}, {"tid", 7}})}}, client.Weak([this](int index) {
+    grid->SetLazyItems({.count = 10}, client.Weak([this](int index) {
       return Cell({{"id", index}, {"tid", 5}});
-    }));
+    }),
+                       {{5, Cell({{"id", 5}, {"tid", 7}})}});
     panel->AddChild(grid);
     ASSERT_EQ(grid->GetItems().size(), 10);
     EXPECT_TRUE(std::ranges::none_of(grid->GetItems(), [](const auto& cell) { return cell == nullptr; }));
@@ -1009,7 +1122,7 @@ TEST_F(Lists, AWideCellScrollsItsContent) {
 TEST_F(Lists, ALongRowOfCellsInAWideCellIsMadeAsItsArrowsMoveItAlong) {
   std::vector<int> made;
   const auto row = New<cItemsControll>(Main(), {.itemWidth = 40, .itemHeight = 40, .OnClick = NoteId("click")});
-  row->SetLazyItems(100000, {}, client.Weak([this, &made](int index) {
+  row->SetLazyItems({.count = 100000}, client.Weak([this, &made](int index) {
     made.push_back(index);
     return Cell({{"id", index}, {"tid", 5}, {"c", index + 1}});
   }));

@@ -31,7 +31,7 @@ void Grid(benchmark::State& state) {
     const auto grid =
         New<cGrid>(main, {.cell = {.width = 120, .height = 22}, .columnsWidth = {120, 120, 120, 120, 120}, .style = 0});
     grid->ShowGrid();
-    grid->SetLazyContent(static_cast<int>(state.range(0)), Unowned([data](int index) {
+    grid->SetLazyContent({.count = static_cast<int>(state.range(0))}, Unowned([data](int index) {
                            cGrid::Row row;
                            for (int column = 0; column < 5; ++column)
                              row.push_back(ui::CellText(Markup::Own(data->at(5 * index + column))));

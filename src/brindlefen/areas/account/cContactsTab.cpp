@@ -2,7 +2,7 @@
 
 #include "brindlefen/areas/account/AccountUi.h"
 #include "brindlefen/areas/chat/cChat.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cAnimation.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -70,14 +70,14 @@ Ref<cControlBase> cContactsTab::AddBox(int kind, std::vector<Value> contacts, do
   // The rows are made as they scroll into sight.
   const auto shown = std::make_shared<const std::vector<Value>>(std::move(contacts));
   const auto list =
-      New<cLazyColumn>(main_, {.box = {.y = top + GAP, .width = boxWidth_ - SCROLL_BAR_WIDTH, .height = 1},
-                               .count = static_cast<int>(shown->size()),
-                               .gap = GAP,
-                               .makeRow = Weak([this, shown, kind](int index) -> Ref<DisplayObject> {
-                                 const auto holder = New<cControlBase>(main_, {.height = ROW_HEIGHT});
-                                 FillRow(*holder->Add<cControlBase>({.x = ROW_X}), kind, shown->at(index));
-                                 return holder;
-                               })});
+      New<cLazyView>(main_, {.box = {.y = top + GAP, .width = boxWidth_ - SCROLL_BAR_WIDTH, .height = 1},
+                             .list = {.count = static_cast<int>(shown->size()),
+                                      .gap = GAP,
+                                      .measured = Weak([this, shown, kind](int index) -> Ref<DisplayObject> {
+                                        const auto holder = New<cControlBase>(main_, {.height = ROW_HEIGHT});
+                                        FillRow(*holder->Add<cControlBase>({.x = ROW_X}), kind, shown->at(index));
+                                        return holder;
+                                      })}});
   ui::Scroll(*box, list, height - (takesNames ? 60 : 40));
   return box;
 }

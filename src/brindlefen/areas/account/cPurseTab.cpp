@@ -232,11 +232,10 @@ void cPurseTab::FillItems(cControlBase& form) {
                                               .selectable = true,
                                               // A plain click selects the offer that the buy button buys.
                                               .callBack = [] {},
-                                              .ctrlClick = Weak(showInfo),
-                                              .view = blocks_});
+                                              .ctrlClick = Weak(showInfo)});
   // The cells are made as the blocks scroll them into sight.
   const auto offers = std::make_shared<const std::vector<Value>>(params_["items"].Items());
-  grid->SetLazyItems(std::ssize(*offers), {}, Weak([this, offers](int index) {
+  grid->SetLazyItems({.count = static_cast<int>(offers->size()), .view = blocks_}, Weak([this, offers](int index) {
                        const Value offer = (*offers)[index];
                        const Value record = offer.Copy();
                        record.Remove("c");  // which the cell would show

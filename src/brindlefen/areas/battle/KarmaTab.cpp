@@ -7,7 +7,7 @@
 #include "brindlefen/areas/battle/cBattleResult.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pUtils/cUtils.h"
 #include "platform/base/Html.h"
@@ -170,13 +170,13 @@ Ref<cControlBase> CreateKarmaSprite(cMain& main, const Outcome& outcome) {
   const double top = ui::Title(*tab, Say("Статистика вероятностей"))->Bottom() + 4;
   // A side's block is made as it scrolls into sight.
   const auto sides = std::make_shared<const std::vector<Participant>>(outcome.sides);
-  const auto list =
-      tab->AddChild(New<cLazyColumn>(main, {.box = {.x = 2, .y = top, .width = BLOCK_WIDTH},
-                                            .count = static_cast<int>(sides->size()),
-                                            .gap = 10,
-                                            .makeRow = tab->Weak([&main, sides](int index) -> Ref<DisplayObject> {
-                                              return MakeKarmaDataForSide(main, sides->at(index));
-                                            })}));
+  const auto list = tab->AddChild(
+      New<cLazyView>(main, {.box = {.x = 2, .y = top, .width = BLOCK_WIDTH},
+                            .list = {.count = static_cast<int>(sides->size()),
+                                     .gap = 10,
+                                     .measured = tab->Weak([&main, sides](int index) -> Ref<DisplayObject> {
+                                       return MakeKarmaDataForSide(main, sides->at(index));
+                                     })}}));
   ui::Scroll(*tab, list, TAB_HEIGHT - top - 2);
   return tab;
 }

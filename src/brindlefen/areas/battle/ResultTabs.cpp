@@ -274,7 +274,7 @@ Ref<cGrid> AddLazyTable(cControlBase& parent, cGrid::Options layout, int count, 
   layout.style = 0;
   const auto grid = parent.Add<cGrid>(layout);
   grid->ShowGrid();
-  grid->SetLazyContent(count, std::move(makeRow), Ref<DisplayObject>(&parent));
+  grid->SetLazyContent({.count = count, .view = &parent}, std::move(makeRow));
   return grid;
 }
 
@@ -365,7 +365,7 @@ Ref<cControlBase> CreateBrokenItemsSprite(cMain& main, const Outcome& outcome) {
                  const auto row = New<cItemsControll>(
                      main, {.itemWidth = ITEM_SIZE, .itemHeight = ITEM_SIZE, .OnClick = Unowned(askAboutItem)});
                  const auto items = std::make_shared<const std::vector<Value>>(one.broken.Items());
-                 row->SetLazyItems(static_cast<int>(items->size()), {}, Unowned([&main, items](int index) {
+                 row->SetLazyItems({.count = static_cast<int>(items->size())}, Unowned([&main, items](int index) {
                                      const Value item = (*items)[index];
                                      return New<cCommonItem>(
                                          main,

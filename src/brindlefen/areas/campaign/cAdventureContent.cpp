@@ -11,7 +11,7 @@
 #include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -101,8 +101,8 @@ Ref<DisplayObject> cAdventureContent::MakeAdventureTab(int tabId, const Value& p
 // The cards are made as they scroll into sight.
 Ref<cControlBase> cAdventureContent::Stacked(int count, Function<Ref<DisplayObject>(int)> makeCard, double height) {
   const auto area = New<cControlBase>(main_, {.width = BODY_WIDTH - 10});
-  const auto list = New<cLazyColumn>(
-      main_, {.box = {.width = CARD_WIDTH}, .count = count, .gap = CARD_GAP, .makeRow = std::move(makeCard)});
+  const auto list = New<cLazyView>(main_, {.box = {.width = CARD_WIDTH},
+                                           .list = {.count = count, .gap = CARD_GAP, .measured = std::move(makeCard)}});
   // Clipped before it is added, so that the area stays as high as the view.
   ui::Scroll(*area, list, height);
   return area;
@@ -283,7 +283,7 @@ Ref<cControlBase> cAdventureContent::PlayersColumn(const Value& application, dou
     }
     return clans ? ClanLine(players) : HeroLine(players[within]);
   });
-  const auto column = New<cLazyColumn>(main_, {.box = {.width = width}, .count = count, .makeRow = makeLine});
+  const auto column = New<cLazyView>(main_, {.box = {.width = width}, .list = {.count = count, .measured = makeLine}});
   column->SetClip(Rect(0, 0, width, room));
   return column;
 }

@@ -8,7 +8,7 @@
 #include "brindlefen/areas/tavern/TavernRules.h"
 #include "brindlefen/areas/tavern/cTavern.h"
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -90,7 +90,7 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistory(const Value& params) {
     return MakeAdventureHistoryMapInfo(record, heroRows, width);
   });
   const auto cards =
-      New<cLazyColumn>(main_, {.box = {.width = width}, .count = count, .gap = CARD_GAP, .makeRow = makeCard});
+      New<cLazyView>(main_, {.box = {.width = width}, .list = {.count = count, .gap = CARD_GAP, .measured = makeCard}});
   if (scrolls) {
     ui::Scroll(*list, cards, LIST.y);
   } else {
@@ -129,17 +129,17 @@ Ref<cControlBase> cAdventureHistory::MakeAdventureHistoryMapInfo(const Value& re
     column->ClipTo(columnWidth, CARD - 2 * GAP);
     // The heroes' lines are made as they scroll into sight.
     const auto shown = std::make_shared<const std::vector<Value>>(heroes);
-    const auto lineUp =
-        New<cLazyColumn>(main_, {.box = {.x = INSET, .y = INSET},
-                                 .count = static_cast<int>(shown->size()),
-                                 .makeRow = Weak([this, shown](int index) -> Ref<DisplayObject> {
-                                   const Value& hero = shown->at(index);
-                                   return main_.GetData()->CreateHeroInfoSprite({{"id", hero["hid"]},
-                                                                                 {"name", hero["hname"]},
-                                                                                 {"level", hero["hlevel"]},
-                                                                                 {"color", StatusColor(hero["s"])},
-                                                                                 {"needCtrlKey", false}});
-                                 })});
+    const auto lineUp = New<cLazyView>(
+        main_, {.box = {.x = INSET, .y = INSET},
+                .list = {.count = static_cast<int>(shown->size()),
+                         .measured = Weak([this, shown](int index) -> Ref<DisplayObject> {
+                           const Value& hero = shown->at(index);
+                           return main_.GetData()->CreateHeroInfoSprite({{"id", hero["hid"]},
+                                                                         {"name", hero["hname"]},
+                                                                         {"level", hero["hlevel"]},
+                                                                         {"color", StatusColor(hero["s"])},
+                                                                         {"needCtrlKey", false}});
+                         })}});
     if (std::ssize(heroes) > HEROES_UNSCROLLED) {
       // The lines are made as they come into sight, so none of them can tell how wide the list is: it takes the
       // column's room, and its bar stands at the column's edge.

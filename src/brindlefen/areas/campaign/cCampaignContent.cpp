@@ -63,7 +63,7 @@ Ref<cControlBase> cCampaignContent::MakeCampaignList(const Value& params) {
     chosenRow_ = index;
     campaign::CommandGetCampaign(main_, {{"eid", campaigns->at(index)["eid"]}});
   });
-  grid->SetLazyContent(static_cast<int>(campaigns->size()), makeRow, {}, press);
+  grid->SetLazyContent({.count = static_cast<int>(campaigns->size())}, makeRow, press);
   ui::HandCursor(main_, *grid);
   return grid;
 }

@@ -47,7 +47,7 @@ cCampaignResult::cCampaignResult(cMain& main, const Value& params)
                                        .columnDisabledArray = {1, 0, 1, 1, 1, 0},
                                        .contentAlign = {Align::Center, Align::Left}});
   rows->SetLazyContent(
-      static_cast<int>(heroes->size()), Weak([this, heroes, battle, most](int index) -> cGrid::Row {
+      {.count = static_cast<int>(heroes->size())}, Weak([this, heroes, battle, most](int index) -> cGrid::Row {
         const Value& hero = heroes->at(index);
         Markup wins = markup::Plain(hero["wins"]) + "/" + most;
         if (hero["status"].Int() != 1) wins = markup::Colored(0xFF0000, wins);
@@ -97,7 +97,7 @@ double cCampaignResult::AddTable(const MarkupList& titles, const std::vector<Rea
                                        .columnDisabledArray = disabled,
                                        .contentAlign = {Align::Center, Align::Left}});
   grid->ShowGrid();
-  grid->SetLazyContent(count, std::move(makeRow));
+  grid->SetLazyContent({.count = count}, std::move(makeRow));
   AddChild(grid, 0, y);
   // The view keeps its height however few the rows, and so does its scroll bar.
   ui::Scroll(*this, grid, viewHeight);

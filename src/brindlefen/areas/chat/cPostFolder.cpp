@@ -62,7 +62,8 @@ void cPostFolder::MakeList(const Value& letters) {
   // The rows are made as they scroll into sight; what the player did with a letter stays with its entry.
   for (const Value& letter : letters) entries_.push_back({letter, letter["r"] == "f", {}});
   const auto list = Add<cGrid>(table);
-  list->SetLazyContent(static_cast<int>(entries_.size()), Weak([this](int index) { return MakeRow(index); }));
+  list->SetLazyContent({.count = static_cast<int>(entries_.size())},
+                       Weak([this](int index) { return MakeRow(index); }));
   list->SetY(ROW_HEIGHT);
   ui::Scroll(*this, list, LIST_HEIGHT);
 }

@@ -51,7 +51,7 @@ void cAchievementsTab::AddHalf(const Half& half, const Value& list) {
   // The cells are made as they scroll into sight; empty ones fill the grid's six rows.
   const auto entries = std::make_shared<const std::vector<Value>>(list.Items());
   const int count = std::max<int>(std::ssize(*entries), GRID_SIDE * GRID_SIDE);
-  grid->SetLazyItems(count, {}, Weak([this, half, entries](int index) {
+  grid->SetLazyItems({.count = count}, Weak([this, half, entries](int index) {
                        if (index >= std::ssize(*entries)) return ui::MakeItemCell(main_, ui::ItemCellRecord({}));
                        return MakeCell(half, (*entries)[index]);
                      }));

@@ -117,7 +117,8 @@ void cMageGuild::CreateHeroSpellList(const Value& heroSpells) {
     const int count = static_cast<int>(spells->size());
     const auto grid = MakeGrid({.inRow = HERO_IN_ROW}, HERO_GRID);
     grid->ClipTo(HERO_GRID.x, HERO_GRID.y);
-    grid->SetLazyItems(count, {}, Weak([this, spells](int index) { return MakeSpellCell(spells->at(index), false); }));
+    grid->SetLazyItems({.count = count},
+                       Weak([this, spells](int index) { return MakeSpellCell(spells->at(index), false); }));
     const int rows = (count + HERO_IN_ROW - 1) / HERO_IN_ROW;
     if (rows * (CELL_HEIGHT + GAP) - GAP > HERO_GRID.y) {
       const auto view = New<cControlBase>(main_, {.width = HERO_GRID.x, .height = HERO_GRID.y});

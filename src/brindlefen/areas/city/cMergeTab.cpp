@@ -53,7 +53,7 @@ void cMergeTab::MakeResultList(const Value& results, double y) {
   const auto list = AddItemGrid({.selectable = true, .selectFirstItem = false, .OnClick = choose}, y, RowView(scrolls));
   std::map<int, Ref<cCommonItem>> made;
   if (resultIndex_ >= 0 && resultIndex_ < count) made[resultIndex_] = cellAt(resultIndex_);
-  list->SetLazyItems(count, made, cellAt);
+  list->SetLazyItems({.count = count}, cellAt, made);
   if (!made.empty()) list->SetFocusItem(made.begin()->second);
   if (scrolls) Add<cScrollbar>({.target = list});
 }
@@ -102,7 +102,7 @@ void cMergeTab::MakeMergeSpheresList(const Value& items, double y) {
                                y, ui::ItemCellsLength(AVAILABLE_ROWS));
   std::map<int, Ref<cCommonItem>> made;
   if (hasOffers) made[0] = cellAt(0);
-  availableList_->SetLazyItems(std::max<int>(std::ssize(*offers), SHOWN), made, cellAt);
+  availableList_->SetLazyItems({.count = std::max<int>(std::ssize(*offers), SHOWN)}, cellAt, made);
   if (std::ssize(*offers) > SHOWN) Add<cScrollbar>({.target = availableList_});
   if (hasOffers) ChooseItem(made[0]->GetParams());
 }

@@ -2,7 +2,7 @@
 
 #include "brindlefen/areas/city/CityWidgets.h"
 #include "brindlefen/pControls/Panels.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pWire/Doors.h"
 #include "platform/base/Html.h"
@@ -43,10 +43,9 @@ void cNews::Update(const Value& list) {
     holder->AddChild(card);
     return holder;
   });
-  const auto cards = New<cLazyColumn>(main_, {.box = {.x = INDENT, .y = INDENT, .width = Width() - 30},
-                                              .count = static_cast<int>(items->size()),
-                                              .gap = INDENT,
-                                              .makeRow = makeCard});
+  const auto cards =
+      New<cLazyView>(main_, {.box = {.x = INDENT, .y = INDENT, .width = Width() - 30},
+                             .list = {.count = static_cast<int>(items->size()), .gap = INDENT, .measured = makeCard}});
   ui::Scroll(*page, cards, viewHeight);
 }
 

@@ -62,7 +62,7 @@ void cSacrificeTab::AddOfferings(const Value& list) {
       AddItemGrid({.selectable = !list.IsEmpty(), .OnClick = Weak([this](const Value& record) { Choose(record); })},
                   ALTAR_TAB_HEIGHT - VIEW_HEIGHT, VIEW_HEIGHT);
   // The cells are made as they scroll into sight; a short row is filled with empty ones.
-  grid->SetLazyItems(std::max<int>(std::ssize(*offered), IN_ROW), {}, Weak([this, offered, recordOf](int index) {
+  grid->SetLazyItems({.count = std::max<int>(std::ssize(*offered), IN_ROW)}, Weak([this, offered, recordOf](int index) {
                        return ui::MakeItemCell(
                            main_, index < std::ssize(*offered) ? recordOf(offered->at(index)) : ui::ItemCellRecord({}));
                      }));

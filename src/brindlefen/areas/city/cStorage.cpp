@@ -103,7 +103,7 @@ void cStorage::MakeItemsContainer(Type type) {
   side.grid = grid;
   side.shown = side.items.Items();
   side.shown.resize(CellCount(side));
-  grid->SetLazyItems(static_cast<int>(side.shown.size()), {}, Weak([this, type](int index) {
+  grid->SetLazyItems({.count = static_cast<int>(side.shown.size())}, Weak([this, type](int index) {
                        const Value& item = sides_[type].shown.at(index);
                        if (item.IsAbsent()) return ui::MakeItemCell(main_, ui::ItemCellRecord({}));
                        return MakeItem(type, item);

@@ -5,7 +5,7 @@
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -183,7 +183,7 @@ Chooser MakeChooser(cClan& clan, const Value& list, const std::function<QString(
                main.GetData()->ShowItemInfo(input);
              })});
   // A cell is made as it scrolls into sight.
-  chooser.grid->SetLazyItems(count, {}, clan.Weak([&main, entries, countOf](int index) -> Ref<cCommonItem> {
+  chooser.grid->SetLazyItems({.count = count}, clan.Weak([&main, entries, countOf](int index) -> Ref<cCommonItem> {
     if (index < std::ssize(*entries)) return ItemCell(main, entries->at(index), countOf(entries->at(index)));
     return New<cCommonItem>(main, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = 11}});
   }));
@@ -227,7 +227,7 @@ Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cC
                                                    })});
       // A cell is made as it comes into sight.
       const auto store = std::make_shared<const std::vector<Value>>(data["r"].Items());
-      grid->SetLazyItems(static_cast<int>(store->size()), {}, clan.Weak([&main, store](int index) {
+      grid->SetLazyItems({.count = static_cast<int>(store->size())}, clan.Weak([&main, store](int index) {
         const Value& entry = store->at(index);
         return ItemCell(main, entry, Grouped(entry["c"]));
       }));
@@ -245,12 +245,12 @@ Ref<cControlBase> ShowFactory(cClan& clan, const Value& params, const WeakRef<cC
     // A workshop's panel is made as it comes into sight, and keeps what the player changed in it.
     const auto shops = std::make_shared<const std::vector<Value>>(data["s"].Items());
     const auto workshops = contents->AddChild(
-        New<cLazyColumn>(main, {.box = {.width = WORKSHOP_WIDTH},
-                                .count = static_cast<int>(shops->size()),
-                                .gap = WORKSHOP_GAP,
-                                .makeRow = clan.Weak([&clan, data, shops](int index) -> Ref<DisplayObject> {
-                                  return MakeWorkshop(clan, data, shops->at(index));
-                                })}),
+        New<cLazyView>(main, {.box = {.width = WORKSHOP_WIDTH},
+                              .list = {.count = static_cast<int>(shops->size()),
+                                       .gap = WORKSHOP_GAP,
+                                       .measured = clan.Weak([&clan, data, shops](int index) -> Ref<DisplayObject> {
+                                         return MakeWorkshop(clan, data, shops->at(index));
+                                       })}}),
         x, y + 30);
     const double top = shops->empty() ? 0 : workshops->Height() + WORKSHOP_GAP;
     workshops->SetHeight(std::max(top, 1.0));

@@ -4,7 +4,7 @@
 #include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pGraphics/cModel.h"
@@ -144,7 +144,7 @@ void ShowEffects(cClan& clan, const Value& params) {
               ui::CellText(offer["t"].Number() == 0 ? _<cClan>("Обычный") : _<cClan>("Элитный")),
               ui::CellText(markup::Plain(cTimer::GetTime(time))), PriceCell(clan, offer["pay"]), action};
     });
-    grid->SetLazyContent(params["l"], makeRow, building.list);
+    grid->SetLazyContent(params["l"], makeRow, {.view = building.list});
     building.list->AddChild(grid);
   }
   Present(clan, building, _<cClan>("Доступные эффекты"));
@@ -189,7 +189,7 @@ void ShowTeleports(cClan& clan, const Value& params) {
                 clan.CommandClanMapTP({{"tt", cClan::CLAN_MAP_TP_TYPE_MAP}, {"p", {{"tp", type}}}});
               }))};
     }),
-                           building.list);
+                           {.view = building.list});
     y = list.AddChild(places, 0, y)->Bottom() + 10;
 
     section("Герои");
@@ -234,7 +234,7 @@ void ShowTeleports(cClan& clan, const Value& params) {
             clan.CommandClanMapTP({{"tt", cClan::CLAN_MAP_TP_TYPE_CLANS}, {"p", {{"s", state}, {"id", clanId}}}});
           }))};
     }),
-                          building.list);
+                          {.view = building.list});
     list.AddChild(clans, 0, y);
   }
   Present(clan, building, _<cClan>("Доступно для перемещения"));
@@ -306,9 +306,8 @@ void ShowBuildList(cClan& clan, const Value& params) {
   const double top = building.list->Y();
   building.list->Destroy();
   building.list = building.contents->AddChild(
-      New<cLazyColumn>(
-          main,
-          {.box = {.width = LIST_WIDTH}, .count = static_cast<int>(offers->size()), .gap = 6, .makeRow = makeRow}),
+      New<cLazyView>(main, {.box = {.width = LIST_WIDTH},
+                            .list = {.count = static_cast<int>(offers->size()), .gap = 6, .measured = makeRow}}),
       0, top);
   Present(clan, building, _<cClan>("Доступные для возведения здания"));
 }

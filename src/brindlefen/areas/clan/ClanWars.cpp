@@ -316,7 +316,7 @@ void ShowCurrentRating(cClan& clan, const Value& params) {
   auto received = std::make_shared<std::vector<Value>>();
   for (const Value& row : params["rating"]) received->push_back(row);
   const std::shared_ptr<const std::vector<Value>> rows = std::move(received);
-  grid->SetLazyContent(static_cast<int>(rows->size()), clan.Weak([&clan, rows](int index) {
+  grid->SetLazyContent({.count = static_cast<int>(rows->size())}, clan.Weak([&clan, rows](int index) {
     const Value& row = rows->at(index);
     std::array<double, 3> tourneys{};
     for (const Value& win : row["tourney_wins"]) {

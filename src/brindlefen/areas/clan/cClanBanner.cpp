@@ -94,7 +94,7 @@ Ref<cControlBase> cClanBanner::MakeBannerParamsGrid() {
                                        .columnsWidth = {NAME_WIDTH, COUNT_WIDTH, TEXT_WIDTH}});
   grid->ShowGrid();
   // A row is made when it scrolls into sight, from the points given so far.
-  grid->SetLazyContent(static_cast<int>(bannerData_.size()), Weak([this](int index) -> cGrid::Row {
+  grid->SetLazyContent({.count = static_cast<int>(bannerData_.size())}, Weak([this](int index) -> cGrid::Row {
                          return {CreateBannerPerkSprite(bannerData_.at(index)), CreateBannerNumeric(index),
                                  CreateBannerPerkInfo(bannerData_.at(index))};
                        }));

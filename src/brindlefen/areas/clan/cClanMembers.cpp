@@ -27,7 +27,7 @@ cClanMembers::cClanMembers(cMain& main, cClan& clan, const Value& members, const
   for (const Value& member : members) {
     rows_.push_back({member, nullptr});
   }
-  grid->SetLazyContent(static_cast<int>(rows_.size()), Weak([this, widths = options.widths](int index) {
+  grid->SetLazyContent({.count = static_cast<int>(rows_.size())}, Weak([this, widths = options.widths](int index) {
                          return MakeRow(rows_[index], index, widths);
                        }));
   if (options.scroller || grid->Height() > options.height) {

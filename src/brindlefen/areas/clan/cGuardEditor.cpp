@@ -138,7 +138,7 @@ void cGuardEditor::MakePackedUnits(const Value& packed, double top) {
   const auto units = std::make_shared<const std::vector<Value>>(packed.Items());
   const int count = std::max<int>(std::ssize(*units), 15);
   packed_->SetLazyItems(
-      (count + 4) / 5 * 5, {}, Weak([this, units](int index) {
+      {.count = (count + 4) / 5 * 5}, Weak([this, units](int index) {
         if (index >= std::ssize(*units)) {
           return New<cCommonItem>(main_, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = PLAIN}});
         }

@@ -126,7 +126,7 @@ Grid MakeItemsGrid(cMain& main, const GridOptions& options) {
     // The chosen cell stands at once.
     const bool choosesOne = options.selected && *options.selected >= 0 && *options.selected < std::ssize(*items);
     if (choosesOne && !made[*options.selected]) made[*options.selected] = cellAt(*options.selected);
-    result.grid->SetLazyItems(count, made, main.Weak(cellAt));
+    result.grid->SetLazyItems({.count = count}, main.Weak(cellAt), made);
     if (choosesOne && !IsEmptyCell(made[*options.selected]->GetParams()))
       result.grid->SetFocusItem(made[*options.selected]);
   }

@@ -5,7 +5,7 @@
 #include "brindlefen/areas/crafting/cEnchantCard.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 
@@ -93,9 +93,8 @@ void cEnchantTab::MakeOthersList() {
     holder->AddChild(smithy_.MakeEnchantingPlace(place, artefacts_, scrolls_, cBlackSmith::BLACKSMITH_TYPE_OUTER));
     return holder;
   });
-  others_ = AddChild(New<cLazyColumn>(main_, {.box = {.y = LIST_TOP + shift_, .width = cEnchantCard::WIDTH},
-                                              .count = static_cast<int>(shown->size()),
-                                              .gap = CARD_GAP,
-                                              .makeRow = makeCard}));
+  others_ = AddChild(New<cLazyView>(
+      main_, {.box = {.y = LIST_TOP + shift_, .width = cEnchantCard::WIDTH},
+              .list = {.count = static_cast<int>(shown->size()), .gap = CARD_GAP, .measured = makeCard}}));
   othersBar_ = ui::Scroll(*this, others_, LIST_HEIGHT);
 }

@@ -157,7 +157,7 @@ void cAutoeventCreateWindow::ShowGroup() {
                                    })});
   // A cell is made as it scrolls into sight.
   grid->SetLazyItems(
-      count, {}, Weak([this, shown](int index) -> Ref<cCommonItem> {
+      {.count = count}, Weak([this, shown](int index) -> Ref<cCommonItem> {
         if (index >= std::ssize(*shown)) {
           return New<cCommonItem>(main_, {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = 11}});
         }

@@ -220,7 +220,7 @@ void cBetGamesTabs::MakeStats(const Value& params) {
                            return cGrid::Row{ui::CellText(markup::Plain(index + 1)), NameLink(row["hname"].Text()),
                                              ui::CellText(Markup::Escaped(value))};
                          }),
-                         area);
+                         {.view = area});
     x = grid->Right() + TABLES_GAP;
   }
   ui::Scroll(*this, area, height);

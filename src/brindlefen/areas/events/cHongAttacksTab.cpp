@@ -9,7 +9,7 @@
 #include "brindlefen/areas/info/cBattleList.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cPager.h"
 #include "brindlefen/pControls/cScrollbar.h"
@@ -311,8 +311,9 @@ void cHongAttacksTab::MakeAttacksHistoryHeroes(const Value& data) {
     line->On(Event::LINK, Weak([this](Event& event) { events::OpenTextLink(main_, event.text); }));
     return line;
   });
-  const auto list = New<cLazyColumn>(
-      main_, {.box = {.width = width}, .count = static_cast<int>(heroes->size()), .gap = 2, .makeRow = makeLine});
+  const auto list = New<cLazyView>(
+      main_,
+      {.box = {.width = width}, .list = {.count = static_cast<int>(heroes->size()), .gap = 2, .measured = makeLine}});
   const double top = title->Bottom() + MARGIN;
   panel->AddChild(list, MARGIN, top);
   ui::Scroll(*panel, list, PANEL_HEIGHT - top - MARGIN);

@@ -10,7 +10,7 @@
 #include "brindlefen/pControls/cCheckbox.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -93,12 +93,11 @@ Ref<cControlBase> cHongAutoeventsTab::MakeAutoeventList(const Value& list) {
   events_ = list;
   chosen_.reset();
   // Each row is made when it comes into sight, whatever the height that its name gives it.
-  const auto column = New<cLazyColumn>(main_, {.box = {.width = LIST_WIDTH - 2 * MARGIN - 16},
-                                               .count = list.Size(),
-                                               .gap = ROW_GAP,
-                                               .makeRow = Weak([this](int index) -> Ref<DisplayObject> {
-                                                 return MakeEventRow(static_cast<std::size_t>(index));
-                                               })});
+  const auto column = New<cLazyView>(
+      main_, {.box = {.width = LIST_WIDTH - 2 * MARGIN - 16},
+              .list = {.count = list.Size(), .gap = ROW_GAP, .measured = Weak([this](int index) -> Ref<DisplayObject> {
+                                                               return MakeEventRow(static_cast<std::size_t>(index));
+                                                             })}});
   list_ = column;
   column->On(Event::OVER, Weak([this] { main_.GetCursor()->SetType(cCursor::TYPE_POINTER); }));
   column->On(Event::OUT, Weak([this] { main_.GetCursor()->SetType(cCursor::TYPE_DEFAULT); }));
@@ -122,13 +121,14 @@ Ref<cTextF> cHongAutoeventsTab::MakeEventRow(std::size_t index) {
 }
 
 void cHongAutoeventsTab::Choose(std::size_t row) {
-  const Ref<cLazyColumn> list = list_.Lock();
+  const Ref<cLazyView> list = list_.Lock();
   if (!list || row >= static_cast<std::size_t>(events_.Size())) return;
   if (chosen_) {
-    if (const Ref<DisplayObject> before = list->MadeRow(static_cast<int>(*chosen_))) before->SetFilters({});
+    if (const Ref<DisplayObject> before = list->List().MadeRow(static_cast<int>(*chosen_))) before->SetFilters({});
   }
   chosen_ = row;
-  if (const Ref<DisplayObject> shown = list->MadeRow(static_cast<int>(row))) shown->SetFilters(events::ChosenGlow());
+  if (const Ref<DisplayObject> shown = list->List().MadeRow(static_cast<int>(row)))
+    shown->SetFilters(events::ChosenGlow());
   main_.Module<cHong>().CommandAutoeventInfo(events_[static_cast<int>(row)]["aid"]);
 }
 

@@ -6,7 +6,7 @@
 
 class cCheckbox;
 class cCheckBoxGroup;
-class cLazyColumn;
+class cLazyView;
 class cList;
 class cTextF;
 class cWindow;
@@ -44,7 +44,7 @@ class cHongAutoeventsTab : public cControlBase {
   Ref<cControlBase> standings_;
   Ref<cTextF> MakeEventRow(std::size_t index);
 
-  WeakRef<cLazyColumn> list_;
+  WeakRef<cLazyView> list_;
   std::optional<std::size_t> chosen_;
   Value events_;
   // The chosen competition's filters.

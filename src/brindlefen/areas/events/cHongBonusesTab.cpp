@@ -7,7 +7,7 @@
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pUtils/Grouped.h"
 #include "brindlefen/pUtils/cTimer.h"
@@ -129,13 +129,14 @@ void cHongBonusesTab::MakeBonuses(cControlBase& area, const Value& params) {
   const double top = heading->Bottom() + MARGIN, room = std::max(area.Height() - top, cScrollbar::ShortestHeight());
   const auto bonuses = std::make_shared<const std::vector<Value>>(params["i"]["bonuses"].Items());
   const auto column = [&](double panelWidth) {
-    return area.AddChild(New<cLazyColumn>(main_, {.box = {.x = MARGIN, .y = top, .width = panelWidth},
-                                                  .count = static_cast<int>(bonuses->size()),
-                                                  .gap = 2,
-                                                  .makeRow = Weak([this, bonuses, panelWidth, fraction](int index) {
-                                                    return Ref<DisplayObject>(MakeFractionBonusVariant(
-                                                        bonuses->at(index), panelWidth, fraction));
-                                                  })}));
+    return area.AddChild(
+        New<cLazyView>(main_, {.box = {.x = MARGIN, .y = top, .width = panelWidth},
+                               .list = {.count = static_cast<int>(bonuses->size()),
+                                        .gap = 2,
+                                        .measured = Weak([this, bonuses, panelWidth, fraction](int index) {
+                                          return Ref<DisplayObject>(
+                                              MakeFractionBonusVariant(bonuses->at(index), panelWidth, fraction));
+                                        })}}));
   };
   if (const auto whole = column(width - 10); whole->Height() <= room)
     return;

@@ -5,7 +5,7 @@
 #include "brindlefen/areas/events/cHong.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/cCheckbox.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pUtils/Grouped.h"
@@ -154,10 +154,9 @@ void cHongVotesTab::ShowVote(const Value& params) {
     }
     return answer.content;
   };
-  const auto answers = info->Add<cLazyColumn>({.box = {.y = listTop, .width = width - 16},
-                                               .count = static_cast<int>(variants->size()),
-                                               .gap = 3,
-                                               .makeRow = Weak(makeAnswer)});
+  const auto answers = info->Add<cLazyView>(
+      {.box = {.y = listTop, .width = width - 16},
+       .list = {.count = static_cast<int>(variants->size()), .gap = 3, .measured = Weak(makeAnswer)}});
   const double listHeight = std::max(0.0, height - (total->Bottom() + MARGIN) - 40);
   ui::Scroll(*info, answers, listHeight);
   if (canVote) {

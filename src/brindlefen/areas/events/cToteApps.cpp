@@ -7,7 +7,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cItemsControll.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/cFileLoader.h"
@@ -25,11 +25,12 @@ Ref<cControlBase> cTote::MakeAppsList(const Value& params) {
   const auto body = events::TabBody(main_);
   // The entries are made as they scroll into sight.
   const auto apps = std::make_shared<const std::vector<Value>>(params["l"].Items());
-  const auto list = New<cLazyColumn>(
-      main_, {.box = {.width = APP_BUTTON_WIDTH},
-              .count = static_cast<int>(apps->size()),
-              .gap = ENTRY_STEP - ENTRY_HEIGHT,
-              .makeRow = Weak([this, apps](int index) -> Ref<DisplayObject> { return MakeApp((*apps)[index]); })});
+  const auto list = New<cLazyView>(
+      main_,
+      {.box = {.width = APP_BUTTON_WIDTH},
+       .list = {.count = static_cast<int>(apps->size()),
+                .gap = ENTRY_STEP - ENTRY_HEIGHT,
+                .measured = Weak([this, apps](int index) -> Ref<DisplayObject> { return MakeApp((*apps)[index]); })}});
   body->AddChild(list);
   ui::Scroll(*body, list, TOTE_TAB_HEIGHT);
   return body;
@@ -108,7 +109,7 @@ Ref<cControlBase> cTote::MakeApp(const Value& app) {
                                                         main_.GetData()->ShowItemInfo({{"tid", award["tid"]}});
                                                     })});
     const auto cells = std::make_shared<const std::vector<Value>>(given.Items());
-    awards->SetLazyItems(static_cast<int>(cells->size()), {}, Weak([this, cells](int index) {
+    awards->SetLazyItems({.count = static_cast<int>(cells->size())}, Weak([this, cells](int index) {
                            const Value award = (*cells)[index];
                            return ui::ItemTypeCell(main_, award["tid"], {.p = award, .showCount = true});
                          }));

@@ -8,7 +8,7 @@
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/cButton.h"
 #include "brindlefen/pControls/cCheckBoxGroup.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pControls/cScrollbar.h"
@@ -39,7 +39,7 @@ Ref<cTextF> Small(cControlBase& parent, const Markup& html, double y, double wid
 }
 
 // The answers' bar stands at the column's own right edge, within the view, however far a row's parts reach.
-void ScrollAtItsWidth(cControlBase& view, const Ref<cLazyColumn>& answers, double width, double height) {
+void ScrollAtItsWidth(cControlBase& view, const Ref<cLazyView>& answers, double width, double height) {
   answers->SetClip(Rect(0, 0, width, height));
   ui::Scroll(view, answers, height);
 }
@@ -161,11 +161,11 @@ void cToteTab::ShowEvent(const Value& params) {
   // The answers are made as they scroll into sight, and keep the stakes chosen in them.
   const auto shown = std::make_shared<const std::vector<Value>>(params["a"].Items());
   const auto answers =
-      New<cLazyColumn>(main_, {.box = {.y = top, .width = width - 16},
-                               .count = static_cast<int>(shown->size()),
-                               .makeRow = Weak([this, event, shown, width](int index) -> Ref<DisplayObject> {
-                                 return MakeAnswer(event, shown->at(index), width - 16);
-                               })});
+      New<cLazyView>(main_, {.box = {.y = top, .width = width - 16},
+                             .list = {.count = static_cast<int>(shown->size()),
+                                      .measured = Weak([this, event, shown, width](int index) -> Ref<DisplayObject> {
+                                        return MakeAnswer(event, shown->at(index), width - 16);
+                                      })}});
   ScrollAtItsWidth(*view, answers, width - 16, view->Height() - top);
 }
 
@@ -275,10 +275,9 @@ void cToteTab::ShowPastEvent(const Value& params) {
     for (const int bet : betsByAnswer->All(answer["n"])) placed.push_back(bets->at(bet));
     return MakePastAnswer(event, answer, placed, width - 26);
   };
-  const auto answers = New<cLazyColumn>(main_, {.box = {.x = MARGIN, .y = top, .width = width - 26},
-                                                .count = static_cast<int>(shown->size()),
-                                                .gap = 3,
-                                                .makeRow = Weak(makeAnswer)});
+  const auto answers = New<cLazyView>(
+      main_, {.box = {.x = MARGIN, .y = top, .width = width - 26},
+              .list = {.count = static_cast<int>(shown->size()), .gap = 3, .measured = Weak(makeAnswer)}});
   ScrollAtItsWidth(*view, answers, width - 26, view->Height() - top);
 }
 

@@ -121,7 +121,7 @@ double AddTable(cMain& main, cControlBase& panel, const Markup& title, const std
                                       : StatusText(clan["status"], isAttackers);
     return {view, fortress::ClanBadge(main, clan), ui::CellText(state, 146)};
   };
-  grid->SetLazyContent(static_cast<int>(shown->size()) + (hasTotals ? 1 : 0), grid->Weak(makeRow));
+  grid->SetLazyContent({.count = static_cast<int>(shown->size()) + (hasTotals ? 1 : 0)}, grid->Weak(makeRow));
   ui::Scroll(panel, grid, height);
   return y + TITLE_HEIGHT + height;
 }

@@ -36,7 +36,7 @@ cDefendersWindow::cDefendersWindow(cMain& main, const Value& params)
   const auto grid = fortress::TitledGrid(*contents, {_(this, "Клан"), _(this, "Статус")}, {250, 100}, ROW_HEIGHT,
                                          {(WIDTH - VIEW_WIDTH - Thumb::SIZE) / 2, Round(y)});
   const auto shown = std::make_shared<const std::pair<std::vector<Value>, std::vector<bool>>>(clans, buttons);
-  grid->SetLazyContent(static_cast<int>(clans.size()), Weak([this, shown](int index) -> cGrid::Row {
+  grid->SetLazyContent({.count = static_cast<int>(clans.size())}, Weak([this, shown](int index) -> cGrid::Row {
                          const Value& clan = shown->first[index];
                          return {fortress::ClanBadge(main_, clan, 240), MakeStatusCell(clan, shown->second[index])};
                        }));

@@ -31,7 +31,7 @@ cFeodIchorWindow::cFeodIchorWindow(cMain& main, const Value& params)
                            {80, 180, 210}, 54, {8, Round(top)});
   const double accumulated = params["f"]["c"].Number();
   const auto offers = std::make_shared<const std::vector<Value::Entry>>(params["l"].Entries());
-  grid->SetLazyContent(static_cast<int>(offers->size()), Weak([this, &main, offers, accumulated](int index) {
+  grid->SetLazyContent({.count = static_cast<int>(offers->size())}, Weak([this, &main, offers, accumulated](int index) {
                          const auto& [key, offer] = offers->at(index);
                          const Value item = offer["i"];
                          const auto cell = ui::ItemTypeCell(main, item["tid"],

@@ -115,8 +115,8 @@ Ref<cControlBase> cFeodSetsWindow::MakeOffers() {
        fortress::TwoLines(_(this, "Обмен"), _(this, "завтра"))},
       {70, 110, 90, 90, 130, 130}, ROW_HEIGHT, {});
   // The panel is what scrolls.
-  grid->SetLazyContent(static_cast<int>(feod_items_.size()), Weak([this](int index) { return MakeOfferRow(index); }),
-                       panel);
+  grid->SetLazyContent({.count = static_cast<int>(feod_items_.size()), .view = panel},
+                       Weak([this](int index) { return MakeOfferRow(index); }));
   return panel;
 }
 

@@ -134,7 +134,8 @@ void cMineInfoTab::AddProducts(double y) {
                                             main_.GetData()->ShowItemInfo({{"tid", record["tid"]}});
                                           })});
   // The first is made and selected at once.
-  products_->SetLazyItems(count, {}, Weak([this, products](int index) { return ProductCell(products->at(index)); }));
+  products_->SetLazyItems({.count = count},
+                          Weak([this, products](int index) { return ProductCell(products->at(index)); }));
   products_->SetY(y);
   if (rows > shownRows) {
     ui::Scroll(*this, products_, shownRows * pitch - CELL_GAP);

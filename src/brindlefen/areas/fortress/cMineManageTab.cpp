@@ -83,7 +83,7 @@ Ref<cControlBase> cMineManageTab::AddCost(cControlBase& block, const Value& pric
                                         main_.GetData()->ShowItemInfo({{"tid", record["tid"]}});
                                       })});
   // The cells are made as they scroll into sight, with the count of the steps chosen then.
-  cells->SetLazyItems(count, {}, Weak([this, parts, &steps](int index) {
+  cells->SetLazyItems({.count = count}, Weak([this, parts, &steps](int index) {
                         const Value& part = parts->at(index);
                         return ui::ItemTypeCell(main_, part["tid"],
                                                 {.p = {{"tid", part["tid"]}, {"c", part["c"].Number() * steps}},

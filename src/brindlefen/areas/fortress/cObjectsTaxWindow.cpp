@@ -37,7 +37,7 @@ cObjectsTaxWindow::cObjectsTaxWindow(cMain& main, const Value& params)
   const auto grid = fortress::TitledGrid(*contents, {_(this, "Тип объекта"), _(this, "Плата")},
                                          {WIDTH * 4 / 5 - 10, WIDTH / 5 - 6}, ROW_HEIGHT, {0, Round(y)});
   for (const Value& kind : kinds_) fees_.push_back({.kind = kind});
-  grid->SetLazyContent(static_cast<int>(fees_.size()), Weak([this](int index) -> cGrid::Row {
+  grid->SetLazyContent({.count = static_cast<int>(fees_.size())}, Weak([this](int index) -> cGrid::Row {
                          const Value& kind = fees_[index].kind;
                          const Markup name =
                              markup::Colored(markup::GOLD, NameOf("object", kind["group"])) + "<br><FONT SIZE='9'>" +

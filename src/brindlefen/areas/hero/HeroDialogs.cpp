@@ -105,7 +105,7 @@ Ref<cItemsControll> AddScrolls(cCountWindow& window, const Value& scrolls) {
                                                             .callBack = limitCount,
                                                             .ctrlClick = showInfo});
   const auto offered = std::make_shared<const std::vector<Value>>(scrolls.Items());
-  row->SetLazyItems(static_cast<int>(offered->size()), {}, window.Weak([&main, offered](int index) {
+  row->SetLazyItems({.count = static_cast<int>(offered->size())}, window.Weak([&main, offered](int index) {
     const Value& scroll = offered->at(index);
     return New<cCommonItem>(main, {.p = scroll,
                                    .box = {.width = SCROLL_CELL, .height = SCROLL_CELL},

@@ -72,7 +72,7 @@ void cBagWindow::MakeHalf(Side side, const Value& params) {
        .ctrlClick = Weak([this](const Value& record) { main_.GetData()->ShowItemInfo(ui::ItemCellInfo(record)); })});
   // The cells are made as they scroll into sight.
   const auto arts = std::make_shared<const std::vector<Value>>(items.Items());
-  half.grid->SetLazyItems(std::max<int>(std::ssize(*arts), LEAST_CELLS), {}, Weak([this, arts](int index) {
+  half.grid->SetLazyItems({.count = std::max<int>(std::ssize(*arts), LEAST_CELLS)}, Weak([this, arts](int index) {
                             if (index >= std::ssize(*arts)) return ui::MakeItemCell(main_, ui::ItemCellRecord({}));
                             const Value record = BagRecord(arts->at(index));
                             cCommonItem::Options looks = ui::ItemCellOptions(record);

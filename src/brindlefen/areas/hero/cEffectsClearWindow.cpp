@@ -33,7 +33,7 @@ cEffectsClearWindow::cEffectsClearWindow(cMain& main, const Value& params)
   if (!effects->empty()) {
     // A row that scrolls back into sight shows the choice made on it before.
     grid->SetLazyContent(
-        static_cast<int>(effects->size()), Weak([this, effects](int index) -> cGrid::Row {
+        {.count = static_cast<int>(effects->size())}, Weak([this, effects](int index) -> cGrid::Row {
           const Value& effect = effects->at(index);
           const double left = effect["t"].Number();
           const auto box = New<cCheckbox>(main_, {.isChecked = choices_[index].isChosen});

@@ -126,10 +126,9 @@ Ref<cControlBase> cExchangesWindow::ItemsCell(const Value& items, int inLine, do
                                                 .itemHeight = ui::ITEM_CELL_SIZE,
                                                 .indent = itemSize - ui::ITEM_CELL_SIZE,
                                                 .indentY = itemSize - ui::ITEM_CELL_SIZE,
-                                                .inRow = inLine,
-                                                .view = view});
+                                                .inRow = inLine});
   const auto goods = std::make_shared<const std::vector<Value>>(items.Items());
-  cell->SetLazyItems(std::ssize(*goods), {}, Weak([this, goods, itemSize](int index) {
+  cell->SetLazyItems({.count = static_cast<int>(goods->size()), .view = view}, Weak([this, goods, itemSize](int index) {
                        const Value item = (*goods)[index];
                        // A count written as a word ends within the item's room, so that it lies over no count beside
                        // it.

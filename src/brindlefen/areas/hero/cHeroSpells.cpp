@@ -129,7 +129,7 @@ void cHeroSpells::FillPanel(Panel& panel, const Value& entries) {
     const cItemsControll::Items oldCells = school.grid->GetItems();
     const std::size_t count = bySchool->at(index).size();
     // A spell's cell is made as it comes into sight.
-    school.grid->SetLazyItems(static_cast<int>(count), {},
+    school.grid->SetLazyItems({.count = static_cast<int>(count)},
                               Weak([this, bySchool, index, isBattle = panel.isBattle](int cell) {
                                 return CreateSpell(RecordOf(bySchool->at(index).at(cell)), isBattle);
                               }));

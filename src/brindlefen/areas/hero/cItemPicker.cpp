@@ -65,7 +65,7 @@ cItemPicker::cItemPicker(cMain& main, const Options& options)
                                        options_.info ? options_.info(record) : ShowItemInfo(record);
                                      })});
   const int cellCount = std::max(static_cast<int>(records.size()), options.leastCells);
-  grid_->SetLazyItems(cellCount, {}, Weak([this, records = std::move(records)](int index) {
+  grid_->SetLazyItems({.count = cellCount}, Weak([this, records = std::move(records)](int index) {
                         return index < std::ssize(records) ? MakeCell(records[index])
                                                            : ui::MakeItemCell(main_, ui::ItemCellRecord({}));
                       }));

@@ -129,7 +129,7 @@ Ref<cControlBase> cRebornWindow::GetHeroModel(const Value& type) {
                                            .inRow = 4,
                                            .selectable = !ofTypeList->empty()});
   portraits_->SetLazyItems(
-      static_cast<int>(ofTypeList->size()), {}, Weak([this, ofTypeList](int index) {
+      {.count = static_cast<int>(ofTypeList->size())}, Weak([this, ofTypeList](int index) {
         const Value& portrait = ofTypeList->at(index);
         return New<cCommonItem>(main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},
                                         .box = {.width = 58, .height = 64},

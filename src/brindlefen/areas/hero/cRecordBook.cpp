@@ -5,7 +5,7 @@
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCheckbox.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cList.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
@@ -98,13 +98,14 @@ void cRecordBook::Refill() {
   if (bar_) bar_->Destroy();
   const auto words = std::make_shared<const Words>();
   // One paragraph to a record, made as it scrolls into sight and numbered among those the filters leave.
-  list_ = New<cLazyColumn>(main_, {.box = {.y = LIST_TOP, .width = LIST_WIDTH},
-                                   .count = static_cast<int>(shown->size()),
-                                   .makeRow = Weak([this, shown, words](int row) -> Ref<DisplayObject> {
+  list_ = New<cLazyView>(main_,
+                         {.box = {.y = LIST_TOP, .width = LIST_WIDTH},
+                          .list = {.count = static_cast<int>(shown->size()),
+                                   .measured = Weak([this, shown, words](int row) -> Ref<DisplayObject> {
                                      const Value& record = records_[shown->at(row)];
                                      return MakeLine(markup::Plain(row + 1) + ". " +
                                                      LineHtml(record, groupLinks_.value(record["tid"].Text()), *words));
-                                   })});
+                                   })}});
   bar_ = ui::Scroll(*contents_, list_, LIST_HEIGHT);
 }
 

@@ -8,7 +8,7 @@
 
 class cCheckbox;
 class cHero;
-class cLazyColumn;
+class cLazyView;
 class cList;
 class cScrollbar;
 
@@ -28,6 +28,6 @@ class cRecordBook : public cWindow {
   Ref<cList> filter_;
   Ref<cCheckbox> notVisited_;
   Ref<cControlBase> contents_;
-  Ref<cLazyColumn> list_;
+  Ref<cLazyView> list_;
   Ref<cScrollbar> bar_;
 };

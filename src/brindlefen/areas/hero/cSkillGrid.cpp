@@ -31,9 +31,7 @@ cSkillGrid::cSkillGrid(cMain& main, const Options& options)
                                .indentY = ROW_GAP,
                                .inRow = IN_ROW,
                                .OnClick = Weak([this](const Value& record) { Click(record); }),
-                               .ctrlClick = showInfo,
-                               // Scrolled, the grid makes at once the cells that come into sight.
-                               .view = this});
+                               .ctrlClick = showInfo});
   marks_ = Add<cControlBase>({.x = MARGIN});
   marks_->IgnoreMouse();
   Update(options.skills);
@@ -46,19 +44,20 @@ void cSkillGrid::Update(const Value& skills) {
   const auto states = std::make_shared<const std::vector<hero::SkillState>>(hero::SkillStates(skills));
   marks_->RemoveChildren();
   // A cell takes its state, and its mark its place, as the cell comes into sight.
-  grid_->SetLazyItems(static_cast<int>(offers->size()), {}, Weak([this, offers, states](int index) {
-                        const hero::SkillState state = states->at(index);
-                        const Cell& cell = CellFor(offers->at(index));
-                        cell.item->GetParams().Set("e", state);
-                        cell.item->SetFilters(state == hero::SKILL_LEARNABLE ? Filters() : Filters{ui::GREYSCALE});
-                        cell.checkMark->SetVisible(state == hero::SKILL_LEARNED);
-                        const double x = Round(index % IN_ROW * (CELL_WIDTH + GAP)),
-                                     y = Round(index / IN_ROW * (ROW_HEIGHT + ROW_GAP));
-                        const auto& mark = cell.checkMark;
-                        marks_->AddChild(mark, x + CELL_WIDTH - mark->Width() - 5,
-                                         y + cell.item->Height() - PRICE_HEIGHT - mark->Height() - 5);
-                        return cell.item;
-                      }));
+  // Scrolled, the grid makes at once the cells that come into sight.
+  grid_->SetLazyItems(
+      {.count = static_cast<int>(offers->size()), .view = this}, Weak([this, offers, states](int index) {
+        const hero::SkillState state = states->at(index);
+        const Cell& cell = CellFor(offers->at(index));
+        cell.item->GetParams().Set("e", state);
+        cell.item->SetFilters(state == hero::SKILL_LEARNABLE ? Filters() : Filters{ui::GREYSCALE});
+        cell.checkMark->SetVisible(state == hero::SKILL_LEARNED);
+        const double x = Round(index % IN_ROW * (CELL_WIDTH + GAP)), y = Round(index / IN_ROW * (ROW_HEIGHT + ROW_GAP));
+        const auto& mark = cell.checkMark;
+        marks_->AddChild(mark, x + CELL_WIDTH - mark->Width() - 5,
+                         y + cell.item->Height() - PRICE_HEIGHT - mark->Height() - 5);
+        return cell.item;
+      }));
 }
 
 const cSkillGrid::Cell& cSkillGrid::CellFor(const Value& offer) {

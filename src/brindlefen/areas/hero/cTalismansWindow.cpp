@@ -54,7 +54,7 @@ cTalismansWindow::cTalismansWindow(cMain& main, const Value& params)
   // of them by any names.
   const auto units = std::make_shared<const std::vector<Value>>(params["tids"].Items());
   const auto worn = std::make_shared<const LooseIndex>(params["l"], "tunit");
-  grid->SetLazyItems(static_cast<int>(units->size()), {}, Weak([this, units, worn](int index) {
+  grid->SetLazyItems({.count = static_cast<int>(units->size())}, Weak([this, units, worn](int index) {
                        const Value& unit = units->at(index);
                        const auto cell =
                            New<cCommonItem>(main_, {.p = {{"tid", unit}},

@@ -31,7 +31,7 @@ Ref<cControlBase> ItemList(cMain& main, int count, Function<Ref<cCommonItem>(int
                                                 .indentY = 5,
                                                 .inRow = inRow,
                                                 .ctrlClick = main.Weak(show)});
-  grid->SetLazyItems(count, {}, std::move(makeCell));
+  grid->SetLazyItems({.count = count}, std::move(makeCell));
   ui::CenterX(*grid, width - 2);
   if (count > 2 * inRow) {
     grid->SetX(grid->X() - 8);

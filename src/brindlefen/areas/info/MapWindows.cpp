@@ -3,7 +3,7 @@
 #include "brindlefen/pControls/ItemCells.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGraphics/cModel.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -112,15 +112,16 @@ double AddBattles(cControlBase& panel, const Value& battles, double y, double he
   // The battles are made as they scroll into sight, each centred in a line of the list's width.
   cMain& main = panel.GetMain();
   const auto shown = std::make_shared<const std::vector<Value>>(battles.Items());
-  const auto list = New<cLazyColumn>(
+  const auto list = New<cLazyView>(
       main, {.box = {.y = y, .width = LIST_WIDTH},
-             .count = static_cast<int>(shown->size()),
-             .makeRow = main.Weak([&main, shown](int index) -> Ref<DisplayObject> {
-               const auto holder = New<cControlBase>(main, {.width = LIST_WIDTH});
-               const auto line = holder->AddChild(main.GetData()->MakeBattleInfoSprite(shown->at(index)["sides"]));
-               if (line->Width() < LIST_WIDTH) ui::CenterX(*line, LIST_WIDTH);
-               return holder;
-             })});
+             .list = {.count = static_cast<int>(shown->size()),
+                      .measured = main.Weak([&main, shown](int index) -> Ref<DisplayObject> {
+                        const auto holder = New<cControlBase>(main, {.width = LIST_WIDTH});
+                        const auto line =
+                            holder->AddChild(main.GetData()->MakeBattleInfoSprite(shown->at(index)["sides"]));
+                        if (line->Width() < LIST_WIDTH) ui::CenterX(*line, LIST_WIDTH);
+                        return holder;
+                      })}});
   const double room = std::max(height - y, leastHeight);
   ui::Scroll(panel, list, room);
   return y + room;

@@ -163,7 +163,7 @@ void cBattleList::ShowPage(const Value& battles, int page) {
 void cBattleList::ShowRows() {
   // A one-page list may hold hundreds of battles, of which its owner's view shows a dozen.
   const int count = static_cast<int>(battles_->size());
-  grid_->SetLazyContent(IsInPager() ? std::min(count, rowsShown_) : count,
+  grid_->SetLazyContent({.count = IsInPager() ? std::min(count, rowsShown_) : count},
                         Weak([this, battles = battles_](int index) { return MakeRow(battles->at(index)); }));
   PlaceGrid();
 }

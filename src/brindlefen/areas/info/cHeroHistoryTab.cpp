@@ -57,7 +57,7 @@ void cHeroHistoryTab::SortBy(int column) {
 
 void cHeroHistoryTab::ShowHunts() {
   grid_->SetLazyContent(
-      static_cast<int>(hunts_.size()), Weak([this](int index) -> cGrid::Row {
+      {.count = static_cast<int>(hunts_.size())}, Weak([this](int index) -> cGrid::Row {
         const Value& hunt = hunts_[index];
         const auto name = ui::CellText(NameOf("unit", hunt["tid"]), 134);
         name->On(Event::PRESS, Weak([this, hunt](Event& event) {

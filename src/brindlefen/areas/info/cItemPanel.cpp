@@ -198,7 +198,7 @@ void cItemPanel::AddSpells() {
   };
   const auto row = New<cItemsControll>(
       main_, {.itemWidth = SPELL_PITCH, .itemHeight = ROW_HEIGHT, .indent = GAP, .OnClick = Weak(showSpell)});
-  row->SetLazyItems(static_cast<int>(spells->size()), {}, Weak(makeCell));
+  row->SetLazyItems({.count = static_cast<int>(spells->size())}, Weak(makeCell));
   // The row never wraps: in a cell of the panel's width, whose arrows move along what is wider.
   const auto grid = Add<cGrid>({.box = {.y = bottom_}, .cell = {.height = ROW_HEIGHT}, .columnsWidth = {WIDTH}});
   grid->SetContent({{row}});

@@ -34,7 +34,7 @@ cItemStrip::cItemStrip(cMain& main, const Options& options) : cControlBase(main,
                                          .inRow = options.inRow,
                                          .OnClick = Unowned(options.onClick ? options.onClick : showItem),
                                          .ctrlClick = Unowned(showItem)});
-  grid->SetLazyItems(std::ssize(*items), {}, Weak(makeCell));
+  grid->SetLazyItems({.count = static_cast<int>(items->size())}, Weak(makeCell));
   if (std::ssize(*items) <= 2 * options.inRow) return;
   grid->ClipTo(options.box.width - 16, options.box.height - top);
   ui::Scroll(*this, grid, options.box.height - top);

@@ -58,7 +58,7 @@ Ref<cGrid> MakeTournamentsGrid(cMain& main, const std::vector<Column>& columns, 
       if (cell.content) cell.content->SetFilters(isOn ? ChosenGlow() : Filters{});
     }
   };
-  grid->SetLazyContent(static_cast<int>(shown->size()), grid->Weak([shown, columns, chosen](int index) {
+  grid->SetLazyContent({.count = static_cast<int>(shown->size())}, grid->Weak([shown, columns, chosen](int index) {
     const Value& row = shown->at(index);
     const int status = row["s"].Int();
     const bool isGrey =
@@ -71,7 +71,7 @@ Ref<cGrid> MakeTournamentsGrid(cMain& main, const std::vector<Column>& columns, 
     }
     return line;
   }),
-                       {}, grid->Weak([grid = grid.Get(), shown, chosen, glow, onClick](int index) {
+                       grid->Weak([grid = grid.Get(), shown, chosen, glow, onClick](int index) {
                          glow(*grid, *chosen, false);
                          *chosen = index;
                          glow(*grid, index, true);

@@ -63,7 +63,8 @@ void cLobbyBattles::Update(const Value& params) {
                                        .columnsWidth = COLUMNS,
                                        .style = 0,
                                        .columnDisabledArray = DISABLED});
-  grid->SetLazyContent(count, Weak([this, battles](int index) { return MakeRow(battles->at(std::size_t(index))); }));
+  grid->SetLazyContent({.count = count},
+                       Weak([this, battles](int index) { return MakeRow(battles->at(std::size_t(index))); }));
   ui::ScrollIfHigher(*rows, grid, std::min(count * ROW_HEIGHT, VIEW_HEIGHT - ROW_HEIGHT));
 }
 

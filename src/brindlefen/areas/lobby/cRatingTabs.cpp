@@ -124,8 +124,8 @@ void cRecordsTab::Fill(const Value& data) {
     y += ICON_CELL;
   }
   // The rows are made as they are scrolled into sight, the icons beside them all at once.
-  grid_->SetLazyContent(static_cast<int>(rows->size()),
-                        Weak([this, rows](int index) { return MakeRecordRow(rows->at(index)); }), area_);
+  grid_->SetLazyContent({.count = static_cast<int>(rows->size()), .view = area_},
+                        Weak([this, rows](int index) { return MakeRecordRow(rows->at(index)); }));
   area_->SetHeight(std::max(grid_->Height(), RECORD_ROW + y));
   // Fewer rows than before would leave the area scrolled past their end.
   scroll_->ScrollForDelta(0);
@@ -255,7 +255,7 @@ void cPetsTab::Fill(const Value& data) {
                                             rating::MakeHeroInfoSprite(main_, row),
                                             Cell(Markup::Escaped(Grouped(row["pet_exp"])))};
                         }),
-                        area_);
+                        {.view = area_});
   area_->SetHeight(grid_->Height());
   scroll_->ScrollForDelta(0);
 }

@@ -92,7 +92,7 @@ void cTournamentsWindow::UpdateBranches(const Value& params) {
                                  ui::CellText("x" + markup::Plain(branch["exp_coeff"])),
                                  ui::CellText(status)};
                        }),
-                       branchesArea_);
+                       {.view = branchesArea_});
   branches_ = grid;
   // The area itself scrolls, with its bar beside it: within it, its clip would hide the bar.
   if (params["b"].Size() >= 7) scroller_ = content_->Add<cScrollbar>({.target = branchesArea_});

@@ -124,7 +124,7 @@ void cTacticHero::UpdateGamesListActive(const Value& params) {
                                                cell(move < 0 ? Markup("-") : markup::Plain(battle["ct"])),
                                                CreateJoinGameSprite(battle)};
                                      }),
-                                     activeGamesView_.Lock());
+                                     {.view = activeGamesView_.Lock()});
   }
   ScrollActiveGames();
 }

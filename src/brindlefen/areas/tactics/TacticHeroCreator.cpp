@@ -146,7 +146,7 @@ Ref<cControlBase> cTacticHero::GetHeroModel(const Value& heroType, const Value& 
                                                 .inRow = 4,
                                                 .selectable = true,
                                                 .selectFirstItem = true});
-  grid->SetLazyItems(static_cast<int>(ofTypeList->size()), {}, Weak([this, ofTypeList](int index) {
+  grid->SetLazyItems({.count = static_cast<int>(ofTypeList->size())}, Weak([this, ofTypeList](int index) {
                        const Value& portrait = ofTypeList->at(index);
                        return New<cCommonItem>(
                            main_, {.p = {{"id", portrait["id"]}, {"tid", portrait["id"]}},

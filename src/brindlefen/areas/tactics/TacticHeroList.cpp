@@ -60,7 +60,7 @@ void cTacticHero::ShowHeroList(const Value& params) {
   const std::vector<Real> columns = {cardWidth + 4, AREA_WIDTH - cardWidth - 4};
   const auto cards = New<cGrid>(main_, {.cell = {.height = CARD_PITCH}, .columnsWidth = columns});
   const auto list = std::make_shared<const std::vector<Value>>(heroes.Items());
-  cards->SetLazyContent((count + 1) / 2, Weak([this, list, columns, cardWidth, arrived](int row) {
+  cards->SetLazyContent({.count = (count + 1) / 2}, Weak([this, list, columns, cardWidth, arrived](int row) {
                           cGrid::Row cells;
                           for (int index = 2 * row; index < std::min<int>(2 * row + 2, std::ssize(*list)); ++index) {
                             const auto holder =

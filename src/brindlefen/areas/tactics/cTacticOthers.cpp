@@ -40,12 +40,11 @@ cTacticOthers::cTacticOthers(cMain& main, cTacticHero& owner, const Value& param
                                      .inRow = SPEC_ROW,
                                      .selectable = true,
                                      .selectFirstItem = false,
-                                     .OnClick = Weak([this](const Value& record, Event&) { Choose(record); }),
-                                     .view = view});
+                                     .OnClick = Weak([this](const Value& record, Event&) { Choose(record); })});
   // The cells are made as they scroll into sight. The empty cells after the offers show their frames, so that the
   // grid stands whole however few are offered.
   grid_->SetLazyItems(
-      std::max<int>(std::ssize(offers_), SPEC_CELLS), {}, Weak([this](int index) {
+      {.count = std::max<int>(std::ssize(offers_), SPEC_CELLS), .view = view}, Weak([this](int index) {
         if (index >= std::ssize(offers_)) {
           return New<cCommonItem>(main_,
                                   {.p = {{"tid", -1}}, .box = {.width = CELL, .height = CELL, .border = CELL_FRAME}});

@@ -4,7 +4,7 @@
 #include "brindlefen/areas/tavern/cTavern.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
@@ -30,15 +30,16 @@ Ref<cControlBase> cExchangeTab::MakeDialogList(const Value& dialogs, double widt
   list->SetStoneBackground();
   // The buttons are made as they scroll into sight; the list scrolls as a whole, its stone with it.
   const auto shown = std::make_shared<const std::vector<Value>>(dialogs.Items());
-  list->AddChild(New<cLazyColumn>(main_, {.box = {.width = width},
-                                          .count = static_cast<int>(shown->size()),
-                                          .gap = PITCH - BUTTON.y,
-                                          .makeRow = Weak([this, shown, width](int index) -> Ref<DisplayObject> {
-                                            const auto holder = New<cControlBase>(main_, {.width = width});
-                                            ui::CenterX(*holder->AddChild(MakeDialogButton(shown->at(index))), width);
-                                            return holder;
-                                          }),
-                                          .view = list}));
+  list->AddChild(
+      New<cLazyView>(main_, {.box = {.width = width},
+                             .list = {.count = static_cast<int>(shown->size()),
+                                      .gap = PITCH - BUTTON.y,
+                                      .measured = Weak([this, shown, width](int index) -> Ref<DisplayObject> {
+                                        const auto holder = New<cControlBase>(main_, {.width = width});
+                                        ui::CenterX(*holder->AddChild(MakeDialogButton(shown->at(index))), width);
+                                        return holder;
+                                      }),
+                                      .view = list}}));
   return list;
 }
 

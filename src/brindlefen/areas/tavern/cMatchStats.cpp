@@ -76,7 +76,7 @@ cMatchStats::cMatchStats(cMain& main, const Value& details)
                                                .columnsWidth = PERSONAL_COLUMNS,
                                                .style = 0,
                                                .columnDisabledArray = {1, 1, 1, 1, 1, 1}});
-  personalRows->SetLazyContent(count, Weak([this, personal](int index) {
+  personalRows->SetLazyContent({.count = count}, Weak([this, personal](int index) {
                                  if (index < std::ssize(personal->heroes)) {
                                    const HeroStats& hero = personal->heroes[index];
                                    return PersonalRow(hero, TypeName(hero.type));

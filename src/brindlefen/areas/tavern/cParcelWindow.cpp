@@ -79,7 +79,7 @@ cParcelWindow::cParcelWindow(cMain& main, const Value& items)
   // A cell is made as it scrolls into sight; those beyond the items are empty.
   const auto sendable = std::make_shared<const std::vector<Value>>(items.Items());
   grid->SetLazyItems(
-      std::max<int>(std::ssize(*sendable), LEAST_CELLS), {}, Weak([this, sendable](int index) {
+      {.count = std::max<int>(std::ssize(*sendable), LEAST_CELLS)}, Weak([this, sendable](int index) {
         if (index >= std::ssize(*sendable)) {
           return New<cCommonItem>(
               main_, {.p = {{"tid", -1}}, .box = {.width = CELL.x, .height = CELL.y}, .color = 0x000001, .alpha = 0.4});

@@ -7,7 +7,7 @@
 #include "brindlefen/areas/tavern/cTavern.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
@@ -60,12 +60,13 @@ Ref<cControlBase> cParcelsTab::MakeParcelList(const Markup& title, const Value& 
   const double viewWidth = LIST_WIDTH - BAR;
   // The parcels are made as they scroll into sight.
   const auto shown = std::make_shared<const std::vector<Value>>(parcels.Items());
-  const auto view = New<cLazyColumn>(main_, {.box = {.y = HEADER + 2, .width = viewWidth},
-                                             .count = static_cast<int>(shown->size()),
-                                             .gap = PITCH - ROW,
-                                             .makeRow = Weak([this, shown, viewWidth](int index) -> Ref<DisplayObject> {
-                                               return MakeParcel(shown->at(index), viewWidth);
-                                             })});
+  const auto view =
+      New<cLazyView>(main_, {.box = {.y = HEADER + 2, .width = viewWidth},
+                             .list = {.count = static_cast<int>(shown->size()),
+                                      .gap = PITCH - ROW,
+                                      .measured = Weak([this, shown, viewWidth](int index) -> Ref<DisplayObject> {
+                                        return MakeParcel(shown->at(index), viewWidth);
+                                      })}});
   // The rows shown stand within the tab, though the list's top, below the rules, moves with their length.
   ui::Scroll(*list, view, std::min(rows * PITCH, HEIGHT - top - view->Y()));
   return list;

@@ -11,7 +11,7 @@
 #include "brindlefen/areas/tavern/cQuesterWindow.h"
 #include "brindlefen/areas/tavern/cTavern.h"
 #include "brindlefen/pControls/Ui.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/EventLink.h"
@@ -114,12 +114,12 @@ Ref<cControlBase> cQuest::MakeQuestList(const Value& quests, Point size) {
   if (y > QUEST_LIST.y) list->SetHeight(y + LIST_ROOM);
   // The buttons are made as they scroll into sight.
   const auto shown = std::make_shared<const std::vector<Value>>(quests.Items());
-  list->AddChild(New<cLazyColumn>(main_, {.box = {.x = (QUEST_LIST.x - QUEST_BUTTON.x) / 2},
-                                          .count = static_cast<int>(shown->size()),
-                                          .makeRow = Weak([this, shown](int index) -> Ref<DisplayObject> {
-                                            return MakeQuestButton(shown->at(index));
-                                          }),
-                                          .view = list}));
+  list->AddChild(New<cLazyView>(main_, {.box = {.x = (QUEST_LIST.x - QUEST_BUTTON.x) / 2},
+                                        .list = {.count = static_cast<int>(shown->size()),
+                                                 .measured = Weak([this, shown](int index) -> Ref<DisplayObject> {
+                                                   return MakeQuestButton(shown->at(index));
+                                                 }),
+                                                 .view = list}}));
   return list;
 }
 

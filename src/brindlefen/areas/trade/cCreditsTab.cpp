@@ -7,7 +7,7 @@
 #include "brindlefen/areas/trade/cShop.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cTabPanel.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -41,8 +41,8 @@ Ref<cControlBase> MakeList(cMain& main, const MarkupList& titles, const std::vec
     }
     return row;
   });
-  const auto column =
-      New<cLazyColumn>(main, {.box = {.y = TITLE_HEIGHT + 4}, .count = count, .gap = ROW_GAP, .makeRow = makeRow});
+  const auto column = New<cLazyView>(
+      main, {.box = {.y = TITLE_HEIGHT + 4}, .list = {.count = count, .gap = ROW_GAP, .measured = makeRow}});
   ui::Scroll(*page, column, LIST_HEIGHT);
   return page;
 }

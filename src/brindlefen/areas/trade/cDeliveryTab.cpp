@@ -11,7 +11,7 @@
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cCommonItem.h"
 #include "brindlefen/pControls/cGrid.h"
-#include "brindlefen/pControls/cLazyColumn.h"
+#include "brindlefen/pControls/cLazyView.h"
 #include "brindlefen/pControls/cNumericStepper.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -39,11 +39,12 @@ cDeliveryTab::cDeliveryTab(cMain& main, const Value& offers)
     if (kind == cCity::DELIVERY_TYPE_MINE || kind == cCity::DELIVERY_TYPE_PLANT) shown->push_back(offer);
   }
   // The rows are made as they scroll into sight, and keep the counts chosen in them.
-  const auto list = New<cLazyColumn>(
-      main, {.box = {.y = TITLE_HEIGHT + 5},
-             .count = static_cast<int>(shown->size()),
-             .gap = ROW_GAP,
-             .makeRow = Weak([this, shown](int index) -> Ref<DisplayObject> { return MakeRow(shown->at(index)); })});
+  const auto list = New<cLazyView>(main, {.box = {.y = TITLE_HEIGHT + 5},
+                                          .list = {.count = static_cast<int>(shown->size()),
+                                                   .gap = ROW_GAP,
+                                                   .measured = Weak([this, shown](int index) -> Ref<DisplayObject> {
+                                                     return MakeRow(shown->at(index));
+                                                   })}});
   ui::Scroll(*this, list, LIST_HEIGHT);
 }
 

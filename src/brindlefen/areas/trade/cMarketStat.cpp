@@ -64,7 +64,7 @@ void cMarketStat::ShowType(int type) {
                              .columnsWidth = COLUMNS,
                              .style = 0,
                              .columnDisabledArray = {0, 1, 1, 1, 0}});
-  grid_->SetLazyContent(static_cast<int>(rows->size()),
+  grid_->SetLazyContent({.count = static_cast<int>(rows->size())},
                         Weak([this, rows](int index) { return MakeRow(rows->at(index)); }));
   // Clipped before it is shown, so that only the rows in view are made; under the type list, whose open list lies
   // over it.
