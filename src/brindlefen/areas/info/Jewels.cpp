@@ -50,7 +50,8 @@ void cGameData::AddJewelriesToParent(Container& parent, const Value& jewelry, in
   if (!listed.Exists()) return;
   const auto stones = std::make_shared<const std::vector<Value>>(listed.Items());
   const int count = static_cast<int>(stones->size());
-  const int entries = std::max(count, std::min(jewelry["max_cnt"].Int(), MAX_HOLES));
+  // The holes that the stones leave free follow them, up to the most that an item has.
+  const int entries = Clamp(jewelry["max_cnt"].Int(), count, count + MAX_HOLES);
   const Picture hole = main_.GetStore()->GetFromCache("pics/others/jewelry_empty.png");
   const Markup holeText =
       _(this, "Отверстие под драгоценный камень") + " " + _(this, "%0 - %1 уровня", {jewelry["lmin"], jewelry["lmax"]});

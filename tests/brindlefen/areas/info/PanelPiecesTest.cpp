@@ -84,8 +84,7 @@ TEST_F(PanelPieces, AJewelRowTooLongForItsCellMovesWithTheWheel) {
   ASSERT_TRUE(strip);
   EXPECT_EQ(row->GetMoves().Lock().Get(), strip.Get());
   EXPECT_LE(strip->ChildCount(), 20);
-  // Holes past the most that an item has are not counted.
-  EXPECT_EQ(row->GetHeld().handed, 100'000);
+  EXPECT_EQ(row->GetHeld().handed, 100'005);
   EXPECT_GE(strip->Width(), 99'999 * 3);
   const double step = row->GetMovesStep();
   ASSERT_GE(step, 3);
@@ -101,4 +100,16 @@ TEST_F(PanelPieces, AJewelRowTooLongForItsCellMovesWithTheWheel) {
   const auto last = strip->ChildAt(strip->ChildCount() - 1);
   EXPECT_EQ(last->X() + last->Width(), 3 * step + row->Clip()->width);
   EXPECT_GE(last->Width(), 10);
+}
+
+// The holes that a row holds are those that its stones leave free, however many stones there are; a count past the
+// most holes that an item has, or below its stones, adds no more.
+TEST_F(PanelPieces, AJewelRowCountsTheHolesLeftFreeByItsStones) {
+  struct Case {
+    int stones, holes, handed;
+  };
+  for (const Case& each : {Case{30, 4, 34}, Case{40, 2, 42}, Case{3, -5, 3}, Case{2, 1'000'000, 34}, Case{0, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << each.stones << " " << each.holes);
+    EXPECT_EQ(StonesIn(Main(), each.stones, each.holes)->GetHeld().handed, each.handed);
+  }
 }
