@@ -440,3 +440,55 @@ TEST_F(SweepTest, FindsAnItemGridOrALazyListThatDropsEntriesButNotOnesThatBringT
   EXPECT_THAT(dropped[2].toStdString(), testing::HasSubstr("brings 3 of the 10 entries that it was handed into sight, "
                                                            "not entry 4 "));
 }
+
+// A list that names its entries is out of sight too where a clip round it that nothing moves cuts them, or where they
+// lie past the end to which its scroll bar takes it.
+TEST_F(SweepTest, FindsAListThatAClipRoundItOrTheReachOfItsBarCutsShort) {
+  const Ref<cControlBase> contents = OpenWindow();
+  const auto cell = [this](int index) {
+    const Value record = {{"id", index}, {"tid", 5}};
+    return New<cCommonItem>(Main(), {.p = record, .box = {.width = 20, .height = 20}});
+  };
+  // Ten cells in two rows, made as they come into sight, in a panel whose clip, which nothing moves, shows the first:
+  // one finding, of the cells.
+  const auto panel = contents->Add<cControlBase>({.x = 10, .y = 10});
+  panel->ClipTo(120, 24);
+  panel->Add<cItemsControll>({.itemWidth = 20, .itemHeight = 20, .inRow = 5, .selectFirstItem = false})
+      ->SetLazyItems({.count = 10}, contents->Weak(cell));
+  // The same beside a bar that scrolls the panel.
+  const auto scrolled = contents->Add<cControlBase>({.x = 10, .y = 50});
+  cItemsControll::Items more;
+  for (int index = 0; index < 10; ++index) more.push_back(cell(index));
+  scrolled->Add<cItemsControll>({.itemWidth = 20, .itemHeight = 20, .inRow = 5, .selectFirstItem = false})
+      ->SetItems(more);
+  ui::Scroll(*contents, scrolled, 24);
+  // Ten rows of the lazy engine that stand in a part of a view, made only as they come into its sight: the view's bar
+  // measures the rows made, and stops where they end.
+  const auto box = [this](Container& in, int row) {
+    in.AddChild(New<cControlBase>(Main(), {.width = 80, .height = 18, .backgroundColor = 0x808080}), 0, row * 20);
+  };
+  const auto view = contents->Add<cControlBase>({.x = 150, .y = 10, .width = 80, .height = 60});
+  const auto part = view->Add<cControlBase>({})->Add<cControlBase>({});
+  ui::Scroll(*contents, view, 60);
+  const auto rows = LazyList::Make(*part, {.count = 10,
+                                           .makeRow = part->Weak([&](int row) { box(*part, row); }),
+                                           .pitch = 20,
+                                           .gap = 2,
+                                           .margin = 0,
+                                           .view = view.Get()});
+  // Those that stand in the view itself it measures whole.
+  const auto whole = contents->Add<cControlBase>({.x = 150, .y = 100, .width = 80, .height = 60});
+  ui::Scroll(*contents, whole, 60);
+  const auto wholeRows = LazyList::Make(
+      *whole, {.count = 10, .makeRow = whole->Weak([&](int row) { box(*whole, row); }), .pitch = 20, .gap = 2});
+
+  QStringList dropped;
+  for (const QString& finding : Findings()) {
+    if (finding.contains(" dropped ")) dropped << finding;
+  }
+  ASSERT_EQ(dropped.size(), 2) << dropped.join('\n').toStdString();
+  EXPECT_THAT(dropped[0].toStdString(), testing::MatchesRegex(".*dropped cItemsControll.*: brings 5 of the 10 entries "
+                                                              "that it was handed into sight, not entry 6 .*"));
+  EXPECT_THAT(dropped[1].toStdString(), testing::HasSubstr("brings 3 of the 10 entries that it was handed into sight, "
+                                                           "not entry 4 "));
+}

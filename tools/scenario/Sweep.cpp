@@ -7,6 +7,7 @@
 #include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cButton.h"
+#include "brindlefen/pControls/cMarkupView.h"
 #include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pControls/cWindow.h"
 #include "platform/display/Bitmap.h"
@@ -232,6 +233,7 @@ class WindowCheck {
   void FindScrolledFields(const DisplayObject& object) {
     if (const auto* bar = dynamic_cast<const cScrollbar*>(&object); bar && bar->GetTarget()) {
       scrolled_.push_back(bar->GetTarget().Lock().Get());
+      bars_.push_back(bar);
     }
     if (const auto* mover = dynamic_cast<const cControlBase*>(&object); mover && mover->GetMoves()) {
       stepped_.push_back(mover->GetMoves().Lock().Get());
@@ -245,14 +247,17 @@ class WindowCheck {
     const Node& node = Node::Of(*object);
     if (!node.IsShown()) return;
     const Rect seen = SeenBounds(*object, *window_);
-    if (const auto holder = object.As<cControlBase>(); holder && holder->GetHeld().handed > 0) {
+    const auto holder = object.As<cControlBase>();
+    const bool namesList = holder && holder->GetHeld().handed > 0;
+    if (namesList) {
       const cControlBase::HeldList& held = holder->GetHeld();
       if (const Ref<DisplayObject> content = held.content.Lock()) {
         CheckHeld(*holder, held.handed, *content, held.entry, held.step);
       }
     }
-    // Every list that the lazy engine lays out names its rows.
-    for (const LazyList* list : LazyList::In(*object)) {
+    // Every list that the lazy engine lays out names its rows, unless what it stands in names its entries, as an item
+    // grid its cells.
+    for (const LazyList* list : namesList ? std::vector<const LazyList*>() : LazyList::In(*object)) {
       const Point origin = list->OriginInView();
       CheckHeld(*object, list->Rows(), list->View(),
                 Unowned([list, origin](int row) { return list->RowInView(row, origin); }), 0);
@@ -329,9 +334,10 @@ class WindowCheck {
   }
 
   // A holder of a list can bring each entry that it was handed into sight: the entry stands in the holder's content,
-  // within the content's clip, or, where a scroll bar moves that clip, across within it; or, where arrows move the
-  // content along the clip of the window round it, across within that clip. Where a press of the arrows moves it by a
-  // known step, the holder's or else the arrows' own, each entry is to be whole at one of its stops.
+  // within the content's clip and the clips round it that nothing moves, or, where a scroll bar moves that clip, across
+  // within it and no further down than the bar takes it; or, where arrows move the content along the clip of the
+  // window round it, across within that clip. Where a press of the arrows moves it by a known step, the holder's or
+  // else the arrows' own, each entry is to be whole at one of its stops.
   void CheckHeld(const DisplayObject& holder, int handed, const DisplayObject& content,
                  const Function<Rect(int)>& entryArea, double step) {
     const bool scrolled = IsScrolled(content);
@@ -342,15 +348,19 @@ class WindowCheck {
     const bool isStepKnown = stepped && step > 0;
     const Point offset = isStepKnown ? Point{0, content.Y()} : stepped ? Point{content.X(), content.Y()} : Point{};
     const double contentEnd = content.LocalBounds().Right();
+    const std::optional<double> reach = scrolled ? BarReachOf(content) : std::nullopt;
+    const auto around = scrolled || stepped ? std::vector<std::pair<Matrix, Rect>>() : FixedClipsRound(content);
+    const auto isCutAround = [&around](const Rect& area) {
+      return std::ranges::any_of(around, [&](const auto& clip) { return !Fits(clip.first.Map(area), clip.second); });
+    };
     int reached = 0, first = -1;
     for (int entry = 0; entry < handed; ++entry) {
       const Rect area = entryArea ? entryArea(entry).Translated(offset) : Rect();
       const bool isReached =
           !area.IsEmpty() &&
-          (!clip ||
-           (scrolled  ? LiesAlong(area, *clip)
-            : stepped ? LiesAcross(area, *clip) && (!isStepKnown || LiesAlongAtAStop(area, *clip, step, contentEnd))
-                      : Fits(area, *clip)));
+          (scrolled  ? !clip || (LiesAlong(area, *clip) && (!reach || area.Bottom() <= *reach + SLACK))
+           : stepped ? LiesAcross(area, *clip) && (!isStepKnown || LiesAlongAtAStop(area, *clip, step, contentEnd))
+                     : (!clip || Fits(area, *clip)) && !isCutAround(area));
       if (isReached) ++reached;
       if (!isReached && first < 0) first = entry;
     }
@@ -361,6 +371,34 @@ class WindowCheck {
                .arg(handed)
                .arg(first + 1));
     }
+  }
+
+  // How far down the scroll bars of a container bring what it holds into sight, in its coordinates: where its clip
+  // ends when they have taken it as far as it goes.
+  std::optional<double> BarReachOf(const DisplayObject& content) const {
+    std::optional<double> reach;
+    if (!content.Clip() || dynamic_cast<const cMarkupView*>(&content)) return reach;
+    for (const cScrollbar* bar : bars_) {
+      if (bar->GetTarget().Lock().Get() != &content) continue;
+      reach = std::max(reach.value_or(0), bar->HiddenHeight() + content.Clip()->height);
+    }
+    return reach;
+  }
+
+  // The clips round the content that nothing moves, as a panel's that holds a list beside other things, and the
+  // window's own, each with what takes the content's coordinates to its own, up to one that a scroll bar or arrows
+  // move, which its own rule judges.
+  std::vector<std::pair<Matrix, Rect>> FixedClipsRound(const DisplayObject& content) const {
+    std::vector<std::pair<Matrix, Rect>> clips;
+    Matrix toNode;
+    const Node* inner = &Node::Of(content);
+    for (const Node* node = inner->parent; node && &inner->object != window_.Get(); inner = node, node = node->parent) {
+      toNode = toNode.Then(inner->ToParent());
+      if (!node->clip) continue;
+      if (IsScrolled(node->object) || IsStepped(inner->object)) break;
+      clips.emplace_back(toNode, *node->clip);
+    }
+    return clips;
   }
 
   bool IsScrolled(const DisplayObject& object) const {
@@ -453,6 +491,7 @@ class WindowCheck {
   const std::function<bool(const DisplayObject&, Aspect)> isNew_;
   const std::function<void(const DisplayObject&, Aspect)> forget_;
   std::vector<const DisplayObject*> scrolled_;
+  std::vector<const cScrollbar*> bars_;  // those that scroll them
   std::vector<const DisplayObject*> stepped_;
   std::vector<double> steps_;  // how far each of those moves at a press, where it tells
   std::vector<Finding> findings_;

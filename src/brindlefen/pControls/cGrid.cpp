@@ -302,8 +302,8 @@ void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, in
   if (scrolls && options_.columnsWidth.empty())
     options_.columnsWidth.assign(options_.titles.size(), options_.cell.width);
   // The bar stands beside the columns where the room holds it there, the grid moving left into its margin where only
-  // that makes the room (a grid that stands centred staying centred); elsewhere the widest column gives up its width,
-  // so that the grid stays as wide.
+  // that makes the room (a grid that stands centred staying centred); elsewhere a column gives up its width (the
+  // widest, unless the options name one), so that the grid stays as wide.
   const double columns = TableWidthBefore(std::max(options_.titles.size(), options_.columnsWidth.size()));
   double before = 0;
   const double after = RoomInClip(true, &before) - columns;
@@ -312,9 +312,12 @@ void cGrid::SetWholeContent(const Value& elements, Function<Row(const Value&, in
     shifted_ = std::ceil(centred ? (before - after + Thumb::SIZE) / 2 : Thumb::SIZE - after);
     SetX(X() - shifted_);
   } else if (scrolls && after + SLACK < Thumb::SIZE && !options_.columnsWidth.empty()) {
-    const auto widest = std::ranges::max_element(options_.columnsWidth, {}, [](Real width) { return double(width); });
-    narrowed_ = static_cast<int>(widest - options_.columnsWidth.begin());
-    *widest = *widest - Thumb::SIZE;
+    auto narrowed = std::ranges::max_element(options_.columnsWidth, {}, [](Real width) { return double(width); });
+    const std::optional<int> chosen = options_.barColumn;
+    if (chosen && *chosen >= 0 && *chosen < static_cast<int>(options_.columnsWidth.size()))
+      narrowed = options_.columnsWidth.begin() + *chosen;
+    narrowed_ = static_cast<int>(narrowed - options_.columnsWidth.begin());
+    *narrowed = *narrowed - Thumb::SIZE;
     if (titleLayer_) SetTitles(options_.titles);
   }
   // Rows that scroll under the titles are made as their own clip brings them into sight.

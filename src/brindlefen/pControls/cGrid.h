@@ -41,6 +41,9 @@ class cGrid : public cControlBase {
     std::vector<Align> titleAlign;
     std::vector<Callback<>> titleFunctions;  // a column that has one is sortable
     std::vector<SortType> columnsSortType;
+    // The column that gives a scroll bar its width where the room does not hold the bar beside the columns: one whose
+    // cells spare it, where the widest holds cells of a fixed width. The widest by default.
+    std::optional<int> barColumn;
   };
 
   struct Cell {
@@ -73,9 +76,9 @@ class cGrid : public cControlBase {
   // The same for a list in a frame of fixed height, which drops none of its rows: every element gets its row, and where
   // the rows pass the room they scroll under the titles beside a bar, in a frame no lower than the bar needs however
   // short the room. The bar stands beside the columns where the nearest holder with a clip (or else the game window)
-  // holds it there, the grid moving left into its margin where only that makes the room; elsewhere the widest column
-  // gives up its width, so that the grid stays as wide. Without a room, the room is what that holder shows below the
-  // titles, as a tab does, or else what reaches the window's foot.
+  // holds it there, the grid moving left into its margin where only that makes the room; elsewhere a column gives up
+  // its width (`barColumn`, or the widest), so that the grid stays as wide. Without a room, the room is what that
+  // holder shows below the titles, as a tab does, or else what reaches the window's foot.
   void SetWholeContent(const Value& elements, Function<Row(const Value&, int)> makeRow,
                        std::optional<double> room = {});
 

@@ -29,12 +29,13 @@ class cScrollbar : public cControlBase {
   // Lines or pixels; negative is upward.
   void ScrollForDelta(double delta);
   int GetLinesPerPage() const;
+  // For a container: how far down its clip can go, to the end of what it holds, a lazy list's last row made or not.
+  double HiddenHeight() const;
 
  protected:
   void TearDown() override;
 
  private:
-  double HiddenHeight() const;
   void ScrollTo(double top);
   void FollowThumb();
   void Page(const Event& event);

@@ -1,5 +1,6 @@
 #include <QImage>
 
+#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "brindlefen/pControls/cCapture.h"
 #include "brindlefen/pControls/cCommonItem.h"
@@ -79,14 +80,32 @@ TEST_F(Windows, DraggingKeepsToItsAreaAndAClickAloneCloses) {
   EXPECT_EQ(Notes(), "stop stop stop");
 }
 
-TEST_F(Windows, ADragEndsEvenOverAButtonThatTakesTheRelease) {
-  const auto window = Open({.isDraggable = true});
-  ui::TextButton(*Main().GetAppSprite()->AddChild(New<cControlBase>(Main())), "Above", 80, [] {}, {500, 500});
+// A drag ends wherever it is released, over a button that takes the release or over another window's scroll bar,
+// whose track keeps its own release to itself, and its window is told, so that it stores where it now stands.
+TEST_F(Windows, ADragEndsEvenOverWhatTakesTheRelease) {
+  const auto window = Open({.isDraggable = true, .OnStopDrag = Note("stop")});
+  const auto above = Main().GetAppSprite()->AddChild(New<cControlBase>(Main()));
+  ui::TextButton(*above, "Above", 80, [] {}, {500, 500});
+  const auto list = above->Add<cControlBase>({.x = 600, .y = 100, .width = 100, .height = 300});
+  list->Add<cControlBase>({.width = 100, .height = 3000});
+  list->ClipTo(100, 300);
+  const auto bar = above->Add<cScrollbar>({.target = list});
+  client.Settle();
+
   client.Drag(Point(390, 290), "Above");
   const Point dropped = window->Position();
   client.Hover(Point(200, 200));
   EXPECT_EQ(window->Position(), dropped);
   EXPECT_EQ(window->Alpha(), 1);
+  EXPECT_EQ(Notes(), "stop");
+
+  client.Drag(window->LocalToGlobal(Point(150, 190)), bar->LocalToGlobal(Point(Thumb::SIZE / 2, bar->Height() / 2)));
+  const Point overBar = window->Position();
+  EXPECT_NE(overBar, dropped);
+  client.Hover(Point(300, 300));
+  EXPECT_EQ(window->Position(), overBar);
+  EXPECT_EQ(window->Alpha(), 1);
+  EXPECT_EQ(Notes(), "stop");
 }
 
 TEST_F(Windows, AModalWindowBlocksWhatIsBelowUntilEscClosesIt) {

@@ -1,9 +1,13 @@
 #include "brindlefen/areas/clan/cClanStoreTab.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "brindlefen/areas/clan/ClanWindows.h"
 #include "brindlefen/areas/hero/cHero.h"
 #include "brindlefen/pControls/Placement.h"
 #include "brindlefen/pControls/cCommonItem.h"
+#include "brindlefen/pControls/cItemsControll.h"
 #include "brindlefen/pControls/cScrollArea.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
@@ -14,8 +18,10 @@ namespace {
 
 constexpr double WIDTH = 580, HEIGHT = 380, CELL = 44, GAP = 5, IN_ROW = 5, GRID_WIDTH = IN_ROW * (CELL + GAP);
 constexpr double GRID_TOP = 55, LINE_HEIGHT = 16, MEMBERS_WIDTH = 200;
-// More cells than any storage has; a size beyond it from a broken record would only cost memory and time.
-constexpr int MOST_CELLS = 1000;
+// The empty cells of a storage past its items are made as they come into sight, as the others are; a size that passes
+// its items by more than these (a broken record) gets no more of them, so that what the grid keeps for each cell,
+// made or not, stays small.
+constexpr int MOST_EMPTY_CELLS = 1'000'000;
 
 // The item's name with its durability, as the confirmations show it.
 Markup ItemText(const Value& item) {
@@ -43,13 +49,15 @@ cClanStoreTab::cClanStoreTab(cMain& main, cClan& clan, const Value& params)
                  "из инвентаря. Однако, он может быть передан любому члену клана для использования."),
                0, WIDTH);
 
-  const int cells = std::clamp(isManager ? clan.GetStoreSize() : clan.GetPersonalCellSize(), 0, MOST_CELLS);
-  Value stored = Value::List();
-  for (int index = 0; index < std::min(cells, params["store"].Size()); ++index) stored.Push(params["store"][index]);
+  // The storage has exactly its size in cells: the items past the last cell are not shown, the cells past the last
+  // item are empty.
+  const Value stored = params["store"];
+  const int size = std::max(isManager ? clan.GetStoreSize() : clan.GetPersonalCellSize(), 0);
+  const int cells = static_cast<int>(std::min<std::int64_t>(size, std::int64_t{stored.Size()} + MOST_EMPTY_CELLS));
   const auto storage = MakeGrid(isManager ? _(this, "Клановое хранилище") : _(this, "Персональная ячейка"), stored,
                                 cells, cClan::ITEM_TYPE_STORAGE, 4, {0, GRID_TOP});
-  MakeGrid(_(this, "Инвентарь"), params["items"], std::min(params["items"].Size(), MOST_CELLS),
-           cClan::ITEM_TYPE_BACKPACK, 6, {WIDTH - GRID_WIDTH - 20, GRID_TOP});
+  MakeGrid(_(this, "Инвентарь"), params["items"], params["items"].Size(), cClan::ITEM_TYPE_BACKPACK, 6,
+           {WIDTH - GRID_WIDTH - 20, GRID_TOP});
   if (isManager) MakeMembers(params["members"], storage->Bottom() + 10);
 }
 
@@ -57,13 +65,15 @@ Ref<cControlBase> cClanStoreTab::MakeGrid(const Markup& title, const Value& item
                                           int shownRows, Point at) {
   const auto column = Add<cControlBase>({.x = at.x, .y = at.y});
   ui::Label(*column, title);
-  const auto grid = column->Add<cControlBase>({.y = 20});
-  for (int index = 0; index < cells; ++index) {
-    const Point place((index % static_cast<int>(IN_ROW)) * (CELL + GAP),
-                      (index / static_cast<int>(IN_ROW)) * (CELL + GAP));
-    grid->AddChild(MakeCell(items[index], kind), place.x, place.y);
-  }
-  grid->SetWidth(GRID_WIDTH);
+  // The cells are made as they scroll into sight.
+  const auto grid = column->Add<cItemsControll>({.box = {.y = 20, .width = GRID_WIDTH},
+                                                 .itemWidth = CELL,
+                                                 .itemHeight = CELL,
+                                                 .indent = GAP,
+                                                 .indentY = GAP,
+                                                 .inRow = static_cast<int>(IN_ROW),
+                                                 .selectFirstItem = false});
+  grid->SetLazyItems({.count = cells}, Weak([this, items, kind](int index) { return MakeCell(items[index], kind); }));
   ui::Scroll(*column, grid, shownRows * (CELL + GAP));
   return column;
 }

@@ -121,8 +121,9 @@ void cHero::ActionMentoringInvite(const Value& params) {
 void cHero::ActionCommonReject(const Value&) { ShowNotice(main_, _(this, "Предложение отклонено.")); }
 void cHero::ActionCommonAccept(const Value&) { ShowNotice(main_, _(this, "Предложение принято.")); }
 
+// The refresh that a change in the party brings is the client's own, like the panel's timed one, so it goes as a poll.
 void cHero::ActionKicked(const Value& params) {
-  if (IsPartyShown()) return CommandPartyInfo();
+  if (IsPartyShown()) return PollPartyInfo();
   if (params["hid"].Exists()) partyMemberLeft(params["hid"]);
 }
 

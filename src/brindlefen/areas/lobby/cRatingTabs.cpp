@@ -62,7 +62,9 @@ cRatingListTab::cRatingListTab(cMain& main, int code) : cRatingTab(main) {
                       .cell = {.height = ROW_HEIGHT},
                       .columnsWidth = {50, 300, 150, 180},
                       .style = 0,
-                      .columnDisabledArray = {1, 0, 1, 0}});
+                      .columnDisabledArray = {1, 0, 1, 0},
+                      // The hero cells keep their width beside a bar, which the values' column spares.
+                      .barColumn = 3});
   grid_->ShowGrid();
 }
 

@@ -20,7 +20,6 @@ namespace {
 
 constexpr Point CONTENTS{500, 600}, VIEW{400, 400}, PICTURE{58, 64};
 constexpr double GAP = 10, CELL_WIDTH = 80, CELL_PITCH = 85, GROUP_COLUMN = 200, COLUMN_PITCH = 210, SLOT_GAP = 8;
-constexpr std::size_t MOST_LINES = 40;
 
 QString Grouped(double value) { return cUtils::GetSeparatedText(value); }
 
@@ -56,6 +55,7 @@ void cContestArmy::ShowCharisma() {
 }
 
 void cContestArmy::BuildUnits(const Value& army) {
+  lines_.reset();
   if (units_) units_->Destroy();
   if (unitsBar_) unitsBar_->Discard();
   if (strip_) strip_->Destroy();
@@ -75,39 +75,60 @@ void cContestArmy::BuildUnits(const Value& army) {
                        .count = totals.value(tid.Text())});
   }
 
-  const auto units = contents_->Add<cControlBase>({.y = charisma_->Bottom() + GAP, .width = VIEW.x});
-  units->SetX((CONTENTS.x - VIEW.x) / 2);
-  double y = 0, rowHeight = 0;
-  int column = 0;
+  // Groups stand two to a band of the panel, each centred in its column (or alone in the panel), and the panel
+  // scrolls only down: a group's cells run on in lines of as many whole cells as fit there, so that none stands
+  // beyond the panel or over its neighbour. Every line of the panel has one pitch, and its cells are made as it comes
+  // into sight.
+  const auto bands = std::make_shared<std::vector<Band>>();
+  int column = 0, lineCount = 0;
   const int groupCount = static_cast<int>(groups.size());
   int placed = 0;
   for (const std::vector<int>& group : groups) {
-    const auto row = units->Add<cControlBase>({});
-    // A group is centred in its column (or alone in the panel), and the panel scrolls only down: its cells run on
-    // in lines of as many whole cells as fit there, so that none stands beyond the panel or over its neighbour and
-    // every offer can be hired. Lines beyond a few screens of the panel are not made.
+    if (column == 0) bands->push_back({.firstLine = lineCount});
+    Band& band = bands->back();
     const bool alone = column == 0 && placed == groupCount - 1;
     const double room = alone ? VIEW.x : GROUP_COLUMN;
     const auto perLine = static_cast<std::size_t>((room - CELL_WIDTH) / CELL_PITCH) + 1;
-    const auto shown = std::min(group.size(), perLine * MOST_LINES);
-    for (std::size_t index = 0; index < shown; ++index) {
-      const auto cell = MakeUnitCell(offers_[group[index]]);
-      row->AddChild(cell, (index % perLine) * CELL_PITCH, (index / perLine) * (cell->Height() + GAP));
-    }
-    const double left = alone ? (VIEW.x - row->Width()) / 2 : column * COLUMN_PITCH + (GROUP_COLUMN - row->Width()) / 2;
-    row->MoveTo({std::round(left), y});
-    rowHeight = std::max(rowHeight, row->Height());
+    const double width = (static_cast<double>(std::min(group.size(), perLine)) - 1) * CELL_PITCH + CELL_WIDTH;
+    const double left = alone ? (VIEW.x - width) / 2 : column * COLUMN_PITCH + (GROUP_COLUMN - width) / 2;
+    band.groups.push_back({.offers = group, .perLine = perLine, .left = std::round(left)});
+    band.lines = std::max(band.lines, static_cast<int>((group.size() + perLine - 1) / perLine));
     ++placed;
     if (++column == 2 || placed == groupCount) {
       column = 0;
-      y += rowHeight + GAP;
-      rowHeight = 0;
+      lineCount += band.lines;
     }
   }
-  units->SetHeight(std::max(units->Height(), VIEW.y));
+
+  const auto units = contents_->Add<cControlBase>({.y = charisma_->Bottom() + GAP, .width = VIEW.x});
+  units->SetX((CONTENTS.x - VIEW.x) / 2);
   units_ = units;
+  // The first cell tells the pitch of the lines.
+  double pitch = 1;
+  if (!bands->empty()) {
+    const LineGroup& first = bands->front().groups.front();
+    const auto cell = MakeUnitCell(offers_[first.offers.front()]);
+    units->AddChild(cell, first.left, 0);
+    SetMaximum(offers_[first.offers.front()]);
+    pitch = cell->Height() + GAP;
+  }
+  const auto makeLine = [this, units = units.Get(), bands, pitch](int line) {
+    const auto band = std::ranges::upper_bound(*bands, line, {}, &Band::firstLine) - 1;
+    const auto within = static_cast<std::size_t>(line - band->firstLine);
+    for (const LineGroup& group : band->groups) {
+      const std::size_t end = std::min(group.offers.size(), (within + 1) * group.perLine);
+      for (std::size_t index = within * group.perLine; index < end; ++index) {
+        Offer& offer = offers_[group.offers[index]];
+        if (offer.cell) continue;
+        units->AddChild(MakeUnitCell(offer), group.left + (index % group.perLine) * CELL_PITCH, line * pitch);
+        SetMaximum(offer);
+      }
+    }
+  };
+  lines_ = LazyList::Make(
+      *units, {.count = lineCount, .makeRow = units->Weak(makeLine), .pitch = pitch, .gap = GAP, .holdsLength = true});
+  units->SetHeight(std::max(units->Height(), VIEW.y));
   unitsBar_ = ui::Scroll(*contents_, units, VIEW.y);
-  for (Offer& offer : offers_) SetMaximum(offer);
 
   const auto strip = contents_->Add<cControlBase>({.y = units->Y() + VIEW.y + GAP});
   for (int slot = 0; slot < SLOT_COUNT; ++slot) {
@@ -128,15 +149,15 @@ void cContestArmy::BuildUnits(const Value& army) {
 Ref<cControlBase> cContestArmy::MakeUnitCell(Offer& offer) {
   const auto cell = New<cControlBase>(main_, {.width = CELL_WIDTH});
   const Value tid = offer.tid;
+  const std::size_t index = &offer - offers_.data();
   offer.cell = cell->Add<cCommonItem>({.p = {{"tid", tid}, {"c", offer.count}},
                                        .box = {.width = PICTURE.x, .height = PICTURE.y},
                                        .showCount = true,
                                        .position = 3,
                                        .image = ServerFile("pics/units/ico/", tid.Text(), ".jpg"),
-                                       .onLoaded = Weak([this, tid] {
-                                         for (const Offer& shown : offers_) {
-                                           if (shown.tid == tid) ShowOffer(shown);
-                                         }
+                                       .onLoaded = Weak([this, index, tid] {
+                                         if (index < offers_.size() && offers_[index].tid == tid)
+                                           ShowOffer(offers_[index]);
                                        })});
   offer.cell->SetX((CELL_WIDTH - PICTURE.x) / 2);
   offer.cell->On(Event::RELEASE, Weak([this, tid] { main_.GetData()->ShowUnitPanel({{"unit", {{"id", tid}}}}); }));
@@ -157,7 +178,7 @@ Ref<cControlBase> cContestArmy::MakeUnitCell(Offer& offer) {
 }
 
 void cContestArmy::SetMaximum(Offer& offer) {
-  if (!offer.stepper) return;  // a cell that its row had no room for, never made
+  if (!offer.stepper) return;  // a cell not yet in sight, which takes its maximum when it is made
   const double maximum = tavern::MaxStackCount(offer.count, offer.lead, offer.hire, remaining_);
   isSettingBack_ = true;
   offer.stepper->SetParams({.maxValue = maximum, .value = std::min(offer.stepper->GetValue(), maximum)});

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "brindlefen/areas/tavern/cContestSetup.h"
+#include "brindlefen/pControls/LazyList.h"
 #include "platform/base/Value.h"
 
 class cCommonItem;
@@ -33,6 +36,18 @@ class cContestArmy : public cContestSetup {
     Ref<cCommonItem> cell;
   };
 
+  // A level group's offers in one band of the unit panel, and the band's lines.
+  struct LineGroup {
+    std::vector<int> offers;
+    std::size_t perLine = 1;
+    double left = 0;
+  };
+  struct Band {
+    int firstLine = 0;
+    int lines = 0;
+    std::vector<LineGroup> groups;
+  };
+
   void Send() override;
   void Clear() override;
 
@@ -53,6 +68,7 @@ class cContestArmy : public cContestSetup {
   std::array<Slot, SLOT_COUNT> slots_;
   Ref<cTextF> charisma_;
   WeakRef<cControlBase> units_;
+  std::unique_ptr<LazyList> lines_;
   WeakRef<cControlBase> strip_;
   WeakRef<DisplayObject> unitsBar_;
   bool isSettingBack_ = false;

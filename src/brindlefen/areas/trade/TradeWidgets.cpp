@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "brindlefen/pControls/Thumb.h"
 #include "brindlefen/pControls/cCheckbox.h"
-#include "brindlefen/pControls/cScrollbar.h"
 #include "brindlefen/pGame/catalogue/cGameData.h"
 #include "brindlefen/pUtils/Markup.h"
 #include "brindlefen/pUtils/cFileLoader.h"
@@ -31,6 +30,7 @@ void Row::Place(DisplayObject& object) {
 Ref<cControlBase> TabPage(const Ref<cControlBase>& content, double width, double height) {
   constexpr Point MARGIN = {10, 8};
   const auto page = New<cControlBase>(content->GetMain(), {.width = width, .height = height});
+  page->ClipTo(width, height);
   page->AddChild(content);
   content->MoveTo(MARGIN.x, MARGIN.y);
   return page;
@@ -206,29 +206,15 @@ void StoreDefaultSaleType(int type) { cGameOptions::SetOptions("settings", {{"it
 
 double NowSeconds() { return std::ceil(static_cast<double>(Clock::UnixMs()) / 1000); }
 
-LotGrid::LotGrid(cMain& main, cGrid::Options layout, int pageLength)
-    : scrolls(pageLength > SHOWN_LOTS),
-      viewHeight((layout.rowsHeight.empty() ? layout.cell.height : layout.rowsHeight.front()) +
-                 SHOWN_LOTS * layout.cell.height) {
-  double width = 0;
-  for (const Real column : layout.columnsWidth) width += column;
-  if (scrolls) {
-    const auto widest = std::ranges::max_element(layout.columnsWidth, {}, [](Real column) { return double(column); });
-    *widest = *widest - Thumb::SIZE;
-  }
-  grid = New<cGrid>(main, layout);
+LotGrid::LotGrid(cMain& main, cGrid::Options layout, int pageLength) {
+  if (pageLength > SHOWN_LOTS) room = SHOWN_LOTS * layout.cell.height;
+  grid = New<cGrid>(main, std::move(layout));
   grid->ShowGrid();
-  view = scrolls ? New<cControlBase>(main, {.width = width}) : Ref<cControlBase>(grid);
-  if (scrolls) view->AddChild(grid);
 }
 
 void LotGrid::Fill(const Value& lots, Function<cGrid::Row(const Value&)> makeRow) {
   const auto rowOf = [makeRow](const Value& lot, int) { return makeRow(lot); };
-  if (!scrolls) return grid->SetWholeContent(lots, Unowned(rowOf));
-  // The new page shows from its top, with a bar of its own length.
-  grid->SetLazyContent(lots, Unowned(rowOf));
-  if (bar) bar->Destroy();
-  bar = ui::Scroll(*view, grid, viewHeight);
+  grid->SetWholeContent(lots, Unowned(rowOf), room);
 }
 
 }  // namespace trade

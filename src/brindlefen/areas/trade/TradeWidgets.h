@@ -37,7 +37,8 @@ class Row {
   double height_;
 };
 
-// A page of a tab panel's size, which the panel therefore leaves in its top left corner, with the content in it.
+// A page of a tab panel's size, which the panel therefore leaves in its top left corner, with the content in it. It
+// clips to what the panel shows, so that a list laid out in it before it joins the panel is measured against that.
 Ref<cControlBase> TabPage(const Ref<cControlBase>& content, double width, double height);
 
 // Past 2^53 no sum of money or count of things is exact any more, and none is meant.
@@ -102,20 +103,17 @@ void StoreDefaultSaleType(int type);
 double NowSeconds();
 
 // The grid of a page of lots, in what a pager hosts. The windows are made for pages of five, whose rows stand whole;
-// for longer pages the widest column gives up the room of a scroll bar, beside which the rows of a page scroll, so that
-// every lot of the page can be reached.
+// the rows of a longer page scroll under the titles in the room of five, beside a bar, so that every lot of the page
+// can be reached.
 struct LotGrid {
   static constexpr int SHOWN_LOTS = 5;
 
   LotGrid(cMain& main, cGrid::Options layout, int pageLength);
-  // Shows the page: whole, or in a grid of longer pages every row of it, from the top.
+  // Shows the page, every row of it, from the top.
   void Fill(const Value& lots, Function<cGrid::Row(const Value&)> makeRow);
 
-  bool scrolls;
-  double viewHeight;  // of the titles and the rows shown whole
-  Ref<cGrid> grid;
-  Ref<cControlBase> view;  // what the pager hosts
-  Ref<cScrollbar> bar;
+  std::optional<double> room;  // of a longer page's rows; a page of five takes what its holder shows
+  Ref<cGrid> grid;             // what the pager hosts
 };
 
 }  // namespace trade

@@ -39,7 +39,7 @@ cAuctionLots::cAuctionLots(cMain& main, const Options& options) : cControlBase(m
                         .totalElements = options.total,
                         .pageElementCount = options.pageSize,
                         .onClick = Weak([this](int page) { main_.Module<cAuction>().UpdatePager(page - 1); })});
-  pager_->SetContent(lots_->view);
+  pager_->SetContent(lots_->grid);
   MakeControlSprite(options);
 }
 

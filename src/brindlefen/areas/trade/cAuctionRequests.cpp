@@ -32,7 +32,7 @@ cAuctionRequests::cAuctionRequests(cMain& main, double total, double pageSize) :
                         .totalElements = total,
                         .pageElementCount = pageSize,
                         .onClick = Weak([this](int page) { main_.Module<cAuction>().UpdatePagerPurchase(page - 1); })});
-  pager_->SetContent(lots_->view);
+  pager_->SetContent(lots_->grid);
   MakeControlSpritePurchase();
 }
 

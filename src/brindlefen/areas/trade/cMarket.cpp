@@ -59,7 +59,9 @@ Ref<DisplayObject> cMarket::MakeMarketTab(int tabId, const Value& params) {
     case cCity::MARKET_TAB_ID_MARKETPLACE: {
       const auto market = New<cMarketPlace>(main_, params);
       market_ = market;
-      return Page(market);
+      const auto page = Page(market);
+      market->UpdateItemsList(params);
+      return page;
     }
     case cCity::MARKET_TAB_ID_RENT:
       return Page(rent_->GetContent());

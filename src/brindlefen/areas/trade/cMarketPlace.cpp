@@ -52,10 +52,9 @@ cMarketPlace::cMarketPlace(cMain& main, const Value& params)
                           currentPage_ = page - 1;
                           UpdatePager(currentPage_);
                         })});
-  pager_->SetContent(lots_->view);
+  pager_->SetContent(lots_->grid);
   // The bar comes last, so that its open type list lies over the grid.
   MakeControlSprite();
-  UpdateItemsList(params);
 }
 
 cMarketPlace::~cMarketPlace() = default;

@@ -18,7 +18,8 @@ class cMarketPlace : public cControlBase {
  public:
   using WorksFor = class cCity;
 
-  // From the first lots reply.
+  // From the first lots reply, whose lots UpdateItemsList then shows, once the panel stands in its page, so that the
+  // grid measures its room against what the page shows.
   cMarketPlace(cMain& main, const Value& params);
   ~cMarketPlace() override;
 
