@@ -108,10 +108,13 @@ void LazyList::StartMeasuring() {
   if (!holder || rows_ == 0) return;
   length_ = holder->AddChild(New<Container>());
   length_->IgnoreMouse();
+  const auto alive = alive_;
   Ref<DisplayObject> first = options_.measured(0);
+  if (!*alive) return;
   if (!first) first = New<Container>();
   Heights& measured = *measured_;
-  measured.estimate = first->Height() + options_.gap;
+  // Rows not yet made count at least a pixel high, so that those after a first row of no height come into sight.
+  measured.estimate = std::max(first->Height() + options_.gap, 1.0);
   measured.tree.assign(rows_ + 1, 0);
   for (int index = 1; index <= rows_; ++index) {
     measured.tree[index] += measured.estimate;
@@ -121,6 +124,7 @@ void LazyList::StartMeasuring() {
   measured.made[0] = holder->AddChild(first, 0, 0);
   made_[0] = true;
   standing_.insert(0);
+  GrowRow(0, first->Height() + options_.gap - measured.estimate);
 }
 
 Ref<DisplayObject> LazyList::MadeRow(int row) const {
@@ -204,6 +208,19 @@ void LazyList::Inserted(int at, int count, std::vector<double> tops) {
   if (count <= 0) return;
   const int perRow = options_.perRow, oldRows = rows_;
   std::vector<double> pitches;
+  if (measured_ && oldRows == 0) {
+    // A list that had no rows measures the first that comes in.
+    options_.count = count;
+    rows_ = count;
+    made_.assign(rows_, false);
+    const auto alive = alive_;
+    StartMeasuring();
+    if (!*alive) return;
+    HoldLength();
+    if (watch_.empty()) Watch();
+    Update();
+    return;
+  }
   if (measured_) {
     // The new rows count as high as the first, and the rows after them move down.
     for (int row = 0; row < oldRows; ++row) pitches.push_back(TopOf(row + 1) - TopOf(row));
@@ -256,18 +273,21 @@ bool LazyList::Unmake(int first, int last) {
     const int gone = *row;
     row = standing_.erase(row);
     made_[gone] = false;
-    if (measured_) {
-      // A measured row counts as high as the first again until it is made anew.
-      if (auto shown = measured_->made.extract(gone)) shown.mapped()->Destroy();
-      GrowRow(gone, measured_->estimate - (TopOf(gone + 1) - TopOf(gone)));
-      HoldLength();
-    }
-    if (options_.takeDown) {
-      options_.takeDown(gone);
-      if (!*alive) return false;
-    }
+    if (!TakeDown(gone)) return false;
   }
   return true;
+}
+
+// A measured row keeps the height that it proved to have until it is made anew, so that what stands below it, and what
+// the view shows, stays where it is.
+bool LazyList::TakeDown(int row) {
+  if (measured_) {
+    if (auto shown = measured_->made.extract(row)) shown.mapped()->Destroy();
+  }
+  if (!options_.takeDown) return true;
+  const auto alive = alive_;
+  options_.takeDown(row);
+  return *alive;
 }
 
 LazyList::~LazyList() {
@@ -407,8 +427,7 @@ void LazyList::Pass(double margin) {
     for (const int row : gone) {
       made_[row] = false;
       standing_.erase(row);
-      options_.takeDown(row);
-      if (!*alive) return;
+      if (!TakeDown(row)) return;
     }
   }
   // Rows of their own heights may prove higher or lower than counted as they are made, so each next one is looked

@@ -39,11 +39,13 @@ class LazyList {
     Function<int(double)> rowAt;
     Function<double(int)> topOf;
     // In place of makeRow, what gives each row of one element, which the list puts in the object, a container, one
-    // under the other, and which stays as long as the list: an empty one where it gives none. The first row is made at
-    // once, and every row not yet made counts as high as it. When a row proves higher or lower, those below it move by
-    // the difference and the object's clip follows what it showed, or stays at the end where it showed the end; the
-    // object is as long as all its rows, as with holdsLength. A made row hears Event::SCROLL whenever the list looks at
-    // what is in sight, so that a long list within it that names the row as its view makes what comes into sight.
+    // under the other, and which stays as long as the list, or with takeDown until it goes far out of sight: an empty
+    // one where it gives none. The first row is made at once, and every row not yet made counts as high as it, or a
+    // pixel high at the least; a row taken down counts as high as it proved to be. When a row proves higher or lower,
+    // those below it move by the difference and the object's clip follows what it showed, or stays at the end where
+    // it showed the end; the object is as long as all its rows, as with holdsLength. A made row hears Event::SCROLL
+    // whenever the list looks at what is in sight, so that a long list within it that names the row as its view makes
+    // what comes into sight.
     Function<Ref<DisplayObject>(int)> measured;
     // With it, rows that go far out of sight are taken down.
     Function<void(int)> takeDown;
@@ -103,6 +105,8 @@ class LazyList {
   void Look();
   // Takes down the rows made in [first, last), to be made again.
   bool Unmake(int first, int last);
+  // Takes down a row that was made; false when the list has ended meanwhile.
+  bool TakeDown(int row);
   void HoldLength();
   void Watch();
   // Hears the scrolls of every holder, which may move the rows without the object or its view hearing of it.

@@ -536,6 +536,65 @@ TEST_F(Lists, AColumnOfRowsOfAnyHeightMakesThemAsTheyComeIntoSightOneUnderTheOth
   client.See("line 0.");
 }
 
+// Measured rows that are made again, taken down or come into a list that had none: a row above the view that is made
+// again leaves what the view shows where it was, a row taken down leaves nothing behind, rows that come into an empty
+// column, or after a first row of no height, are made as they come into sight.
+TEST_F(Lists, MeasuredRowsMadeAgainTakenDownOrComingInShowWhatTheyShouldWhereTheyShould) {
+  std::set<int> standing;
+  const auto column = [this, &standing](int count, bool reused) {
+    return New<cLazyView>(
+        Main(),
+        {.list = {.count = count,
+                  .measured = client.Weak([this, &standing](int index) -> Ref<DisplayObject> {
+                    standing.insert(index);
+                    // The first row has no height; every tenth is three times as high as the others.
+                    const double height = index == 0 ? 0.0 : index % 10 == 8 ? 60.0 : 20.0;
+                    const auto row = New<cControlBase>(Main(), {.width = 60, .height = height});
+                    if (index > 0) ui::Label(*row, Markup::Own(QString("entry %1.").arg(index)));
+                    return row;
+                  }),
+                  .takeDown = reused ? Function<void(int)>(client.Weak([&standing](int row) { standing.erase(row); }))
+                                     : Function<void(int)>{}}});
+  };
+
+  const auto kept = column(500, false);
+  ui::Scroll(*panel, kept, 100);
+  client.See("entry 1.");
+  kept->SetClip(Rect(0, kept->List().TopOf(100), 60, 100));
+  kept->Dispatch(Event::SCROLL);
+  client.Wait(100);
+  ASSERT_TRUE(kept->List().MadeRow(98));
+  const Ref<DisplayObject> shown = kept->List().MadeRow(101);
+  ASSERT_TRUE(shown);
+  const double at = shown->Y() - kept->Clip()->y;
+  kept->List().Changed(98, 1);
+  client.Wait(100);
+  EXPECT_TRUE(kept->List().MadeRow(98));
+  EXPECT_EQ(shown->Y() - kept->Clip()->y, at);
+
+  panel->RemoveChildren();
+  standing.clear();
+  const auto reused = column(500, true);
+  ui::Scroll(*panel, reused, 100);
+  for (const double y : {5000.0, 0.0}) {
+    reused->SetClip(Rect(0, y, 60, 100));
+    reused->Dispatch(Event::SCROLL);
+    client.Wait(100);
+  }
+  // The rows that stand, and the length behind them.
+  EXPECT_EQ(reused->ChildCount(), std::ssize(standing) + 1);
+  client.See("entry 1.");
+
+  panel->RemoveChildren();
+  standing.clear();
+  const auto empty = column(0, false);
+  ui::Scroll(*panel, empty, 100);
+  empty->List().Inserted(0, 500);
+  client.See("entry 1.");
+  EXPECT_EQ(empty->List().MadeRow(1)->Y(), 0);
+  EXPECT_LT(std::ssize(standing), 30);
+}
+
 // Once every row is made there is nothing left to look for at each frame.
 // Whatever kind of list it is, once it is still it looks at no frame, however many of its rows are still to be made;
 // a scroll has it make what comes into sight, and the next frame what lies a view beyond, and then it is still again.
