@@ -18,9 +18,10 @@
 // what it showed before. Tab and Shift+Tab from a field of a row make the rows up to the next one with a field and
 // scroll the field that they reach into sight, so that the keys step through the list's fields in its order.
 //
-// The options are the list's model: how many elements, how many a row, where the rows stand, what scrolls them and
-// whether rows out of sight are taken down. A control that shows a list in its own way (a grid's columns, a grid of
-// item cells) takes these options with what turns an element into its row, and fills in the rest itself.
+// The options are the list's model: how many elements, how many a row, where the rows stand, one under the other or
+// across, what scrolls them and whether rows out of sight are taken down. A control that shows a list in its own way (a
+// grid's columns, a grid of item cells) takes these options with what turns an element into its row, and fills in the
+// rest itself.
 class LazyList {
  public:
   struct Options {
@@ -49,6 +50,9 @@ class LazyList {
     Function<Ref<DisplayObject>(int)> measured;
     // With it, rows that go far out of sight are taken down.
     Function<void(int)> takeDown;
+    // The rows stand one beside the other, from the left, as the cells of a line do: then every top, pitch, height and
+    // length of the list, and what a view shows of it, is measured across.
+    bool across = false;
     // With it, the object, a container, is as long as all the rows from the start, so that its scroll bar, which
     // measures what the object holds, reaches the last: it holds a child blind to the pointer, as wide as the object
     // and as long as the rows, that follows the count.
@@ -154,7 +158,7 @@ class LazyList {
     double total = 0;
     std::map<int, Ref<DisplayObject>> made;
     Ref<DisplayObject> anchor;
-    double anchorY = 0;
+    double anchorAt = 0;
     bool isAtEnd = false;
   };
   std::unique_ptr<Heights> measured_;
