@@ -341,7 +341,8 @@ std::optional<double> LazyList::LengthIn(const DisplayObject& object) {
   for (auto each = first; each != last; ++each) {
     const LazyList& list = *each->second;
     // An object made where an ended one stood is not the list's.
-    if (list.rows_ == 0 || list.held_.Lock().Get() != &object) continue;
+    // A list across is as high as the object is: its length is the object's width.
+    if (list.rows_ == 0 || list.options_.across || list.held_.Lock().Get() != &object) continue;
     length = std::max(length.value_or(0), list.TopOf(list.rows_) - list.options_.gap);
   }
   return length;

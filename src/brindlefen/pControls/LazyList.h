@@ -93,8 +93,8 @@ class LazyList {
   double TopOf(int row) const;
   // A measured row, if it has been made.
   Ref<DisplayObject> MadeRow(int row) const;
-  // Where the rows of the lists that stand in the object end, in its coordinates, though few of them have been made;
-  // none where no list stands in it. So a scroll bar measures a list's whole length.
+  // Where the rows of the lists that stand down the object end, in its coordinates, though few of them have been made;
+  // none where no such list stands in it. So a scroll bar measures a list's whole length.
   static std::optional<double> LengthIn(const DisplayObject& object);
   // The lists that stand in the object, each of which names its rows as a holder of a list does
   // (cControlBase::SetHeld): so many rows, each, made or not, where it stands in the view whose clip scrolls them, from

@@ -1007,6 +1007,20 @@ TEST_F(Lists, LinesInsideAScrolledStackMakeWhatTheStackScrollsIntoSight) {
   EXPECT_NE(std::ranges::find(made, 505), made.end());
 }
 
+// A line of cells at the foot of what scrolls down: the bar reaches the line's foot, not as far down as the line is
+// long.
+TEST_F(Lists, AScrollBarDownAStackStopsAtTheFootOfALineOfCellsAcrossIt) {
+  const auto stack = panel->Add<cControlBase>({.width = 300});
+  stack->Add<cControlBase>({.width = 300, .height = 300});
+  const auto line = stack->Add<cItemsControll>({.box = {.y = 300}, .itemWidth = 40, .itemHeight = 40});
+  line->SetLazyItems({.count = 5}, client.Weak([this](int index) { return Cell({{"id", index}, {"tid", 5}}); }));
+  const auto bar = ui::Scroll(*panel, stack, 200);
+  client.Wait(100);
+  EXPECT_EQ(bar->HiddenHeight(), 140);
+  for (int press = 0; press < 50; ++press) client.Click(Target::Picture("down/16"));
+  EXPECT_EQ(stack->Clip()->y, 140);
+}
+
 // What holds a column and is named its view goes when it is let go, however many rows the column has.
 TEST_F(Lists, AColumnKeepsNotTheViewThatHoldsIt) {
   for (const int count : {0, 3}) {
