@@ -1110,46 +1110,59 @@ TEST_F(Lists, ALazyItemGridMakesItsCellsAsTheyComeIntoView) {
   EXPECT_EQ(grid->LocalBounds(), Rect(0, 0, 40, 40));
 }
 
-// Cells that change, or come in between others, are made again alone; those after them move to their new places.
+// Cells that change, or come in between others, are made again alone; those after them move to their new places. So
+// too in a line of cells, which a clip shows five at a time.
 TEST_F(Lists, ALazyItemGridMakesAgainOnlyTheCellsThatChangedOrCameIn) {
-  std::vector<QString> shown;
-  for (int index = 0; index < 30; ++index) shown.push_back(QString::number(index));
-  std::vector<int> made;
-  const auto grid = New<cItemsControll>(Main(), {.itemWidth = 40,
-                                                 .itemHeight = 40,
-                                                 .indent = 0,
-                                                 .indentY = 0,
-                                                 .inRow = 3,
-                                                 .selectable = true,
-                                                 .selectFirstItem = false});
-  grid->SetLazyItems({.count = 30}, client.Weak([this, &made, &shown](int index) {
-    made.push_back(index);
-    return Cell({{"id", shown[index]}, {"tid", 5}});
-  }));
-  ui::Scroll(*panel, grid, 80);
-  client.Wait(100);
-  made.clear();
-  const Ref<cCommonItem> second = grid->GetItemById(1);
-  const Point thirdPlace = grid->GetItemById(2)->DisplayObject::Position(),
-              fourthPlace = grid->GetItemById(3)->DisplayObject::Position();
+  for (const int inRow : {3, 0}) {
+    SCOPED_TRACE(inRow > 0 ? "rows" : "one line");
+    panel->RemoveChildren();
+    std::vector<QString> shown;
+    for (int index = 0; index < 30; ++index) shown.push_back(QString::number(index));
+    std::vector<int> made;
+    const auto grid = New<cItemsControll>(Main(), {.itemWidth = 40,
+                                                   .itemHeight = 40,
+                                                   .indent = 0,
+                                                   .indentY = 0,
+                                                   .inRow = inRow,
+                                                   .selectable = true,
+                                                   .selectFirstItem = false});
+    grid->SetLazyItems({.count = 30}, client.Weak([this, &made, &shown](int index) {
+      made.push_back(index);
+      return Cell({{"id", shown[index]}, {"tid", 5}});
+    }));
+    if (inRow > 0) {
+      ui::Scroll(*panel, grid, 80);
+    } else {
+      grid->SetClip(Rect(0, 0, 200, 40));
+      panel->AddChild(grid);
+    }
+    client.Wait(100);
+    ASSERT_LT(made.size(), 20);
+    made.clear();
+    const Ref<cCommonItem> second = grid->GetItemById(1);
+    const Point thirdPlace = grid->GetItemById(2)->DisplayObject::Position(),
+                fourthPlace = grid->GetItemById(3)->DisplayObject::Position();
 
-  shown[4] = "changed";
-  grid->Changed(4, 1);
-  EXPECT_EQ(made, (std::vector<int>{4}));
-  EXPECT_EQ(grid->GetItemById(4)->GetParams()["id"], "changed");
+    shown[4] = "changed";
+    grid->Changed(4, 1);
+    EXPECT_EQ(made, (std::vector<int>{4}));
+    EXPECT_EQ(grid->GetItemById(4)->GetParams()["id"], "changed");
 
-  made.clear();
-  shown.insert(shown.begin() + 1, "new");
-  grid->Inserted(1, 1);
-  EXPECT_EQ(made, (std::vector<int>{1}));
-  EXPECT_EQ(grid->GetItems().size(), 31);
-  EXPECT_EQ(grid->GetItemById(2), second);
-  EXPECT_EQ(second->DisplayObject::Position(), thirdPlace);
-  EXPECT_EQ(grid->GetItemById(1)->GetParams()["id"], "new");
-  // The cells pushed into the next row stand there, and the last stands in a row of its own.
-  EXPECT_EQ(grid->GetItemById(3)->DisplayObject::Position(), fourthPlace);
-  grid->SetClip({});
-  EXPECT_EQ(grid->LocalBounds().Bottom(), 10 * fourthPlace.y + 40);
+    made.clear();
+    shown.insert(shown.begin() + 1, "new");
+    grid->Inserted(1, 1);
+    EXPECT_EQ(made, (std::vector<int>{1}));
+    EXPECT_EQ(grid->GetItems().size(), 31);
+    EXPECT_EQ(grid->GetItemById(2), second);
+    EXPECT_EQ(second->DisplayObject::Position(), thirdPlace);
+    EXPECT_EQ(grid->GetItemById(1)->GetParams()["id"], "new");
+    // The cells pushed into the next row stand there, and the last stands in a row of its own; or the line is a cell
+    // longer.
+    EXPECT_EQ(grid->GetItemById(3)->DisplayObject::Position(), fourthPlace);
+    grid->SetClip({});
+    if (inRow > 0) EXPECT_EQ(grid->LocalBounds().Bottom(), 10 * fourthPlace.y + 40);
+    if (inRow == 0) EXPECT_EQ(grid->LocalBounds().Right(), 31 * 45 - 5);
+  }
 }
 
 TEST_F(Lists, ALazyItemGridFindsTheCellsThatAreNotYetInView) {
