@@ -297,7 +297,7 @@ Ref<cControlBase> CreateStatisticsSprite(cMain& main, const Outcome& outcome) {
     std::vector<Real> heights = {0};
     for (const Participant& one : *heroes) {
       const int lines = std::max(1, ((one.*statistic.list).Size() + statistic.inLine - 1) / statistic.inLine);
-      heights.emplace_back(lines * (32 + INDENT) + INDENT);
+      heights.emplace_back(lines * (statistic.icon.height + INDENT) + INDENT);
     }
     AddCaption(*stack, statistic.caption);
     AddStoneTable(*stack, {.columnsWidth = {57, 607}, .rowsHeight = heights})
