@@ -207,8 +207,9 @@ Ref<cItemsControll> MakeIconLine(cMain& main, const Statistic& statistic, const 
   return New<cItemsControll>(main, {.items = icons, .itemWidth = statistic.icon.width});
 }
 
-// A participant's list in lines of so many icons, each centred on the lines above it: each line is made as it comes
-// into sight, where the lines above would have put it, and counts as wide as its icons.
+// A participant's list in lines of so many icons, stacked, each centred on the lines above it: each line is made as it
+// comes into sight, where the lines above would have put it, and counts as wide as its icons. A line whose entries all
+// count 0 has no icons and takes no room.
 class IconLines : public cControlBase {
  public:
   IconLines(cMain& main, const Statistic& statistic, Entries entries)
@@ -216,6 +217,7 @@ class IconLines : public cControlBase {
     const std::size_t count = entries_->size();
     const double pitch = statistic_.icon.width + INDENT;
     double widest = 0;
+    std::vector<double> tops = {0};
     for (std::size_t first = 0; first < count; first += statistic_.inLine) {
       double width = -INDENT;
       for (std::size_t i = first; i < std::min(count, first + statistic_.inLine); ++i) {
@@ -224,21 +226,20 @@ class IconLines : public cControlBase {
       width = std::max(width, 0.0);
       lefts_.push_back(Round((std::max(widest, width) - width) / 2));
       widest = std::max(widest, width);
+      tops.push_back(tops.back() + (width > 0 ? statistic_.icon.height + INDENT : 0));
     }
-    Add<cControlBase>({})->ClipTo(widest, std::ssize(lefts_) * LinePitch() - INDENT);
+    Add<cControlBase>({})->ClipTo(widest, tops.back() - INDENT);
     lines_ = std::make_unique<LazyList>(
         *this, LazyList::Options{.count = static_cast<int>(lefts_.size()),
                                  .makeRow = Weak([this](int line) {
                                    AddChild(MakeIconLine(main_, statistic_, *entries_, line * statistic_.inLine),
-                                            lefts_[line], line * LinePitch());
+                                            lefts_[line], lines_->TopOf(line));
                                  }),
-                                 .pitch = LinePitch(),
-                                 .gap = INDENT});
+                                 .gap = INDENT,
+                                 .tops = std::move(tops)});
   }
 
  private:
-  double LinePitch() const { return statistic_.icon.height + INDENT; }
-
   const Statistic& statistic_;
   Entries entries_;
   std::vector<double> lefts_;
