@@ -294,11 +294,14 @@ Ref<cControlBase> CreateStatisticsSprite(cMain& main, const Outcome& outcome) {
   const auto stack = New<cControlBase>(main);
   const auto heroes = std::make_shared<const std::vector<Participant>>(outcome.heroes);
   for (const Statistic& statistic : STATISTICS) {
-    // Each row is as high as its lines of icons, which are made as the row scrolls into sight.
+    // Each row counts its lines of icons, which are made as the row scrolls into sight, as lines of troops, 32 high
+    // and 5 apart, with 5 above and below them; lines of higher icons that those would cut get a pixel above and below
+    // them, as two lines of spells have.
     std::vector<Real> heights = {0};
     for (const Participant& one : *heroes) {
-      const int lines = std::max(1, ((one.*statistic.list).Size() + statistic.inLine - 1) / statistic.inLine);
-      heights.emplace_back(lines * (statistic.icon.height + INDENT) + INDENT);
+      const int lines = ((one.*statistic.list).Size() + statistic.inLine - 1) / statistic.inLine;
+      const double counted = std::max(lines, 1) * (32 + INDENT) + INDENT;
+      heights.emplace_back(std::max(counted, lines * (statistic.icon.height + INDENT) - INDENT + 2));
     }
     AddCaption(*stack, statistic.caption);
     AddStoneTable(*stack, {.columnsWidth = {57, 607}, .rowsHeight = heights})
