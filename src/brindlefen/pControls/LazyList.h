@@ -54,7 +54,7 @@ class LazyList {
     // length of the list, and what a view shows of it, is measured across.
     bool across = false;
     // With it, the object, a container, is as long as all the rows from the start, so that its scroll bar, which
-    // measures what the object holds, reaches the last: it holds a child blind to the pointer, as wide as the object
+    // measures what the object holds, reaches the last: it holds a child blind to the pointer, as broad as the object
     // and as long as the rows, that follows the count.
     bool holdsLength = false;
     // What is made ahead on either side once the view is still; by default as much as its clip shows.
@@ -88,7 +88,7 @@ class LazyList {
   // are made again. With rows of their own heights, `tops` gives where each row now begins, and where the last ends.
   void Inserted(int at, int count, std::vector<double> tops = {});
   int Count() const { return options_.count; }
-  // The row that stands at that height of the object, and where a row begins (where the last ends, for the count).
+  // The row that stands that far along the object, and where a row begins (where the last ends, for the count).
   int RowAt(double y) const;
   double TopOf(int row) const;
   // A measured row, if it has been made.
