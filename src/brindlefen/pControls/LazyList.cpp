@@ -11,23 +11,50 @@
 
 namespace {
 
+// The way along which the rows follow one another: down, or across. Where a place, a box or an object begins along it
+// and how long it is.
+struct Axis {
+  bool across = false;
+
+  double Of(Point point) const { return across ? point.x : point.y; }
+  Point At(double along) const { return across ? Point(along, 0) : Point(0, along); }
+  double Start(const Rect& box) const { return across ? box.x : box.y; }
+  double Length(const Rect& box) const { return across ? box.width : box.height; }
+  double End(const Rect& box) const { return Start(box) + Length(box); }
+  Rect MovedTo(const Rect& box, double start) const {
+    return across ? Rect(start, box.y, box.width, box.height) : Rect(box.x, start, box.width, box.height);
+  }
+  // A box as long as that along the way, and as wide as `breadth` across it.
+  Rect Box(double start, double length, double breadth) const {
+    return across ? Rect(start, 0, length, breadth) : Rect(0, start, breadth, length);
+  }
+  double StartOf(const DisplayObject& object) const { return across ? object.X() : object.Y(); }
+  double LengthOf(const DisplayObject& object) const { return across ? object.Width() : object.Height(); }
+  double BreadthOf(const DisplayObject& object) const { return across ? object.Height() : object.Width(); }
+  void Place(DisplayObject& object, double start) const { across ? object.SetX(start) : object.SetY(start); }
+  double Screen(const Stage& stage) const { return across ? stage.ViewWidth() : stage.ViewHeight(); }
+};
+
 // The rows of that pitch, the first at `top`, that the object's clip rectangle shows, and `margin` more on either
 // side: [first, last), within the count.
-std::pair<int, int> ShownRows(const DisplayObject& object, double top, double pitch, int count, double margin) {
+std::pair<int, int> ShownRows(const DisplayObject& object, Axis axis, double top, double pitch, int count,
+                              double margin) {
   const Rect shown = object.Clip().value_or(Rect(0, 0, object.Width(), object.Height()));
-  double from = shown.y - margin, to = shown.Bottom() + margin;
+  double from = axis.Start(shown) - margin, to = axis.End(shown) + margin;
   // What the clip rectangles of the object's holders or the screen's edge cut away is out of sight too, and what is
   // made ahead is at most a screen more. What is hidden, or off the screen, counts as if its top were in sight.
-  if (const Stage& stage = Stage::Get(); object.IsOnStage() && stage.ViewHeight() > 0) {
-    const double screen = object.GlobalToLocal({0, stage.ViewHeight()}).y - object.GlobalToLocal({0, 0}).y;
+  if (const Stage& stage = Stage::Get(); object.IsOnStage() && axis.Screen(stage) > 0) {
+    const double screen =
+        axis.Of(object.GlobalToLocal(axis.At(axis.Screen(stage)))) - axis.Of(object.GlobalToLocal({}));
     const double ahead = std::min(margin, screen);
     // What the clip shows, though the object's own box may end above its scrolled content.
     const Rect seen = object.Clip() ? object.VisibleStageBounds(*object.Clip()) : object.VisibleStageBounds();
     const Rect visible = seen.Intersected(Rect(0, 0, stage.ViewWidth(), stage.ViewHeight()));
-    double visibleTop = shown.y, visibleBottom = shown.y + screen;
+    double visibleTop = axis.Start(shown), visibleBottom = axis.Start(shown) + screen;
     if (!visible.IsEmpty()) {
-      visibleTop = object.GlobalToLocal({visible.x, visible.y}).y;
-      visibleBottom = object.GlobalToLocal({visible.x, visible.Bottom()}).y;
+      const Point start(visible.x, visible.y);
+      visibleTop = axis.Of(object.GlobalToLocal(start));
+      visibleBottom = axis.Of(object.GlobalToLocal(start + axis.At(axis.Length(visible))));
     }
     from = std::max(from, visibleTop - ahead);
     to = std::min(to, visibleBottom + ahead);
@@ -96,7 +123,8 @@ void LazyList::HoldLength() {
     length_ = holder->AddChild(New<Container>());
     length_->IgnoreMouse();
   }
-  length_->SetClip(Rect(0, 0, std::max(object_.Width(), 1.0), TopOf(rows_) - options_.gap));
+  const Axis along{options_.across};
+  length_->SetClip(along.Box(0, TopOf(rows_) - options_.gap, std::max(along.BreadthOf(object_), 1.0)));
 }
 
 // The first row gives the pitch that every other counts at until it is made; the object's length, which holds the
@@ -113,8 +141,9 @@ void LazyList::StartMeasuring() {
   if (!*alive) return;
   if (!first) first = New<Container>();
   Heights& measured = *measured_;
+  const double length = Axis{options_.across}.LengthOf(*first);
   // Rows not yet made count at least a pixel high, so that those after a first row of no height come into sight.
-  measured.estimate = std::max(first->Height() + options_.gap, 1.0);
+  measured.estimate = std::max(length + options_.gap, 1.0);
   measured.tree.assign(rows_ + 1, 0);
   for (int index = 1; index <= rows_; ++index) {
     measured.tree[index] += measured.estimate;
@@ -124,7 +153,7 @@ void LazyList::StartMeasuring() {
   measured.made[0] = holder->AddChild(first, 0, 0);
   made_[0] = true;
   standing_.insert(0);
-  GrowRow(0, first->Height() + options_.gap - measured.estimate);
+  GrowRow(0, length + options_.gap - measured.estimate);
 }
 
 Ref<DisplayObject> LazyList::MadeRow(int row) const {
@@ -138,8 +167,9 @@ void LazyList::GrowRow(int row, double by) {
   Heights& measured = *measured_;
   for (int index = row + 1; index <= rows_; index += index & -index) measured.tree[index] += by;
   measured.total += by;
+  const Axis along{options_.across};
   for (auto below = measured.made.upper_bound(row); below != measured.made.end(); ++below)
-    below->second->SetY(below->second->Y() + by);
+    along.Place(*below->second, along.StartOf(*below->second) + by);
 }
 
 void LazyList::Measure(int row) {
@@ -147,20 +177,23 @@ void LazyList::Measure(int row) {
   auto* const holder = dynamic_cast<Container*>(&object_);
   if (!holder) return;
   // The first row made in a pass marks what the view shows before any moves.
+  const Axis along{options_.across};
   if (const std::optional<Rect> clip = object_.Clip(); clip && !measured.anchor && !measured.isAtEnd) {
-    measured.isAtEnd = clip->y > 0 && clip->Bottom() >= TopOf(rows_) - options_.gap;
-    for (auto shown = measured.made.lower_bound(RowAt(clip->y)); shown != measured.made.end() && !measured.anchor;
+    const double start = along.Start(*clip);
+    measured.isAtEnd = start > 0 && along.End(*clip) >= TopOf(rows_) - options_.gap;
+    for (auto shown = measured.made.lower_bound(RowAt(start)); shown != measured.made.end() && !measured.anchor;
          ++shown) {
-      if (shown->second->Y() >= clip->y) measured.anchor = shown->second;
+      if (along.StartOf(*shown->second) >= start) measured.anchor = shown->second;
     }
-    measured.anchorY = measured.anchor ? measured.anchor->Y() : 0;
+    measured.anchorAt = measured.anchor ? along.StartOf(*measured.anchor) : 0;
   }
   const auto alive = alive_;
   Ref<DisplayObject> shown = options_.measured(row);
   if (!*alive) return;
   if (!shown) shown = New<Container>();
-  measured.made[row] = holder->AddChild(shown, 0, TopOf(row));
-  const double difference = shown->Height() + options_.gap - (TopOf(row + 1) - TopOf(row));
+  const Point place = along.At(TopOf(row));
+  measured.made[row] = holder->AddChild(shown, place.x, place.y);
+  const double difference = along.LengthOf(*shown) + options_.gap - (TopOf(row + 1) - TopOf(row));
   if (difference == 0) return;
   GrowRow(row, difference);
   HoldLength();
@@ -174,11 +207,12 @@ bool LazyList::KeepView() {
   const bool isAtEnd = std::exchange(measured.isAtEnd, false);
   const std::optional<Rect> clip = object_.Clip();
   if (!clip) return false;
-  const double last = std::max(TopOf(rows_) - options_.gap - clip->height, 0.0);
-  const double kept = clip->y + (anchor ? anchor->Y() - measured.anchorY : 0);
-  const double y = std::clamp(isAtEnd ? last : kept, 0.0, last);
-  if (y == clip->y) return false;
-  object_.SetClip(Rect(clip->x, y, clip->width, clip->height));
+  const Axis along{options_.across};
+  const double last = std::max(TopOf(rows_) - options_.gap - along.Length(*clip), 0.0);
+  const double kept = along.Start(*clip) + (anchor ? along.StartOf(*anchor) - measured.anchorAt : 0);
+  const double start = std::clamp(isAtEnd ? last : kept, 0.0, last);
+  if (start == along.Start(*clip)) return false;
+  object_.SetClip(along.MovedTo(*clip, start));
   object_.Dispatch(Event::SCROLL);
   return true;
 }
@@ -261,7 +295,7 @@ void LazyList::Remeasure(int at, int count, const std::vector<double>& pitches) 
   std::map<int, Ref<DisplayObject>> made;
   for (auto& [row, shown] : measured.made) {
     const int now = row < at ? row : row + count;
-    shown->SetY(TopOf(now));
+    Axis{options_.across}.Place(*shown, TopOf(now));
     made[now] = std::move(shown);
   }
   measured.made = std::move(made);
@@ -307,7 +341,8 @@ std::optional<double> LazyList::LengthIn(const DisplayObject& object) {
   for (auto each = first; each != last; ++each) {
     const LazyList& list = *each->second;
     // An object made where an ended one stood is not the list's.
-    if (list.rows_ == 0 || list.held_.Lock().Get() != &object) continue;
+    // A list across is as high as the object is: its length is the object's width.
+    if (list.rows_ == 0 || list.options_.across || list.held_.Lock().Get() != &object) continue;
     length = std::max(length.value_or(0), list.TopOf(list.rows_) - list.options_.gap);
   }
   return length;
@@ -327,11 +362,11 @@ Point LazyList::OriginInView() const {
   return &view == &object_ ? Point{} : view.GlobalToLocal(object_.LocalToGlobal());
 }
 
-// A row as high as it stands, without the gap after it, and as wide as a line at the object's start: what stands across
-// it is the row's own.
+// A row as long as it stands, without the gap after it, and as broad as a line at the object's start: what stands
+// across it is the row's own.
 Rect LazyList::RowInView(int row, Point origin) const {
   const double top = TopOf(row), bottom = std::max(TopOf(row + 1) - options_.gap, top + 1);
-  return {origin.x, origin.y + top, 1, bottom - top};
+  return Axis{options_.across}.Box(top, bottom - top, 1).Translated(origin);
 }
 
 int LazyList::RowAt(double y) const {
@@ -389,7 +424,7 @@ void LazyList::Look() {
 double LazyList::Origin() const {
   const Ref<DisplayObject> view = view_.Lock();
   if (!view) return 0;
-  return view->GlobalToLocal(object_.LocalToGlobal()).y;
+  return Axis{options_.across}.Of(view->GlobalToLocal(object_.LocalToGlobal()));
 }
 
 const DisplayObject& LazyList::Measured() const {
@@ -399,12 +434,13 @@ const DisplayObject& LazyList::Measured() const {
 
 // The heights of the object, from its rows' top, that are in sight, and `margin` more on either side.
 std::pair<int, int> LazyList::Span(double margin) const {
-  return ShownRows(Measured(), Origin(), 1, static_cast<int>(std::ceil(TopOf(rows_))), margin);
+  return ShownRows(Measured(), Axis{options_.across}, Origin(), 1, static_cast<int>(std::ceil(TopOf(rows_))), margin);
 }
 
 // The rows in sight, and `margin` more on either side.
 std::pair<int, int> LazyList::Shown(double margin) const {
-  if (IsFixed()) return ShownRows(Measured(), Origin() + options_.top, options_.pitch, rows_, margin);
+  if (IsFixed())
+    return ShownRows(Measured(), Axis{options_.across}, Origin() + options_.top, options_.pitch, rows_, margin);
   const auto [from, to] = Span(margin);
   if (from >= to) return {0, 0};
   const int first = RowAt(from);
@@ -462,7 +498,9 @@ void LazyList::MakeAhead() {
     if (!object_.IsOnStage()) return;
     const Ref<DisplayObject> view = view_.Lock();
     const DisplayObject& measured = view ? *view : object_;
-    Pass(options_.margin >= 0 ? options_.margin : (measured.Clip() ? measured.Clip()->height : measured.Height()));
+    const Axis along{options_.across};
+    Pass(options_.margin >= 0 ? options_.margin
+                              : (measured.Clip() ? along.Length(*measured.Clip()) : along.LengthOf(measured)));
   }));
 }
 
@@ -485,10 +523,12 @@ void LazyList::OnTab(const Event& event) {
   const int step = event.keys.shift ? -1 : 1;
   std::set<int> rowsWithStops;
   const auto stops = display::KeyboardFocus::TabStopsWithin(object_);
-  for (const DisplayObject* stop : stops) rowsWithStops.insert(RowAt(object_.GlobalToLocal(stop->LocalToGlobal()).y));
+  const Axis along{options_.across};
+  for (const DisplayObject* stop : stops)
+    rowsWithStops.insert(RowAt(along.Of(object_.GlobalToLocal(stop->LocalToGlobal()))));
   std::size_t stopCount = stops.size();
   bool hasMade = false;
-  int row = RowAt(object_.GlobalToLocal(event.target->LocalToGlobal()).y) + step;
+  int row = RowAt(along.Of(object_.GlobalToLocal(event.target->LocalToGlobal()))) + step;
   for (int passed = 0; row >= 0 && row < rows_ && passed < MOST_ROWS_PASSED_BY_TAB; row += step, ++passed) {
     if (rowsWithStops.contains(row)) break;
     if (made_[row]) continue;
@@ -507,18 +547,19 @@ void LazyList::ScrollIntoSight(const DisplayObject& part) {
   const Ref<DisplayObject> view = view_ ? view_.Lock() : Ref<DisplayObject>(&object_);
   if (!view || !view->Clip() || rows_ == 0) return;
   const Rect clip = *view->Clip();
-  double top = view->GlobalToLocal(part.LocalToGlobal()).y;
-  double bottom = view->GlobalToLocal(part.LocalToGlobal({0, part.Height()})).y;
-  const int row = RowAt(object_.GlobalToLocal(part.LocalToGlobal()).y);
+  const Axis along{options_.across};
+  double top = along.Of(view->GlobalToLocal(part.LocalToGlobal()));
+  double bottom = along.Of(view->GlobalToLocal(part.LocalToGlobal(along.At(along.LengthOf(part)))));
+  const int row = RowAt(along.Of(object_.GlobalToLocal(part.LocalToGlobal())));
   const double origin = Origin(), rowTop = origin + TopOf(row), rowBottom = origin + TopOf(row + 1);
-  if (rowBottom - rowTop <= clip.height) {
+  if (rowBottom - rowTop <= along.Length(clip)) {
     top = std::min(top, rowTop);
     bottom = std::max(bottom, rowBottom);
   }
-  double y = clip.y;
-  if (bottom > clip.Bottom()) y = bottom - clip.height;
-  y = std::max(std::min(y, top), 0.0);
-  if (y == clip.y) return;
-  view->SetClip(Rect(clip.x, y, clip.width, clip.height));
+  double start = along.Start(clip);
+  if (bottom > along.End(clip)) start = bottom - along.Length(clip);
+  start = std::max(std::min(start, top), 0.0);
+  if (start == along.Start(clip)) return;
+  view->SetClip(along.MovedTo(clip, start));
   view->Dispatch(Event::SCROLL);
 }

@@ -18,9 +18,10 @@
 // what it showed before. Tab and Shift+Tab from a field of a row make the rows up to the next one with a field and
 // scroll the field that they reach into sight, so that the keys step through the list's fields in its order.
 //
-// The options are the list's model: how many elements, how many a row, where the rows stand, what scrolls them and
-// whether rows out of sight are taken down. A control that shows a list in its own way (a grid's columns, a grid of
-// item cells) takes these options with what turns an element into its row, and fills in the rest itself.
+// The options are the list's model: how many elements, how many a row, where the rows stand, one under the other or
+// across, what scrolls them and whether rows out of sight are taken down. A control that shows a list in its own way (a
+// grid's columns, a grid of item cells) takes these options with what turns an element into its row, and fills in the
+// rest itself.
 class LazyList {
  public:
   struct Options {
@@ -49,8 +50,11 @@ class LazyList {
     Function<Ref<DisplayObject>(int)> measured;
     // With it, rows that go far out of sight are taken down.
     Function<void(int)> takeDown;
+    // The rows stand one beside the other, from the left, as the cells of a line do: then every top, pitch, height and
+    // length of the list, and what a view shows of it, is measured across.
+    bool across = false;
     // With it, the object, a container, is as long as all the rows from the start, so that its scroll bar, which
-    // measures what the object holds, reaches the last: it holds a child blind to the pointer, as wide as the object
+    // measures what the object holds, reaches the last: it holds a child blind to the pointer, as broad as the object
     // and as long as the rows, that follows the count.
     bool holdsLength = false;
     // What is made ahead on either side once the view is still; by default as much as its clip shows.
@@ -84,13 +88,13 @@ class LazyList {
   // are made again. With rows of their own heights, `tops` gives where each row now begins, and where the last ends.
   void Inserted(int at, int count, std::vector<double> tops = {});
   int Count() const { return options_.count; }
-  // The row that stands at that height of the object, and where a row begins (where the last ends, for the count).
+  // The row that stands that far along the object, and where a row begins (where the last ends, for the count).
   int RowAt(double y) const;
   double TopOf(int row) const;
   // A measured row, if it has been made.
   Ref<DisplayObject> MadeRow(int row) const;
-  // Where the rows of the lists that stand in the object end, in its coordinates, though few of them have been made;
-  // none where no list stands in it. So a scroll bar measures a list's whole length.
+  // Where the rows of the lists that stand down the object end, in its coordinates, though few of them have been made;
+  // none where no such list stands in it. So a scroll bar measures a list's whole length.
   static std::optional<double> LengthIn(const DisplayObject& object);
   // The lists that stand in the object, each of which names its rows as a holder of a list does
   // (cControlBase::SetHeld): so many rows, each, made or not, where it stands in the view whose clip scrolls them, from
@@ -154,7 +158,7 @@ class LazyList {
     double total = 0;
     std::map<int, Ref<DisplayObject>> made;
     Ref<DisplayObject> anchor;
-    double anchorY = 0;
+    double anchorAt = 0;
     bool isAtEnd = false;
   };
   std::unique_ptr<Heights> measured_;

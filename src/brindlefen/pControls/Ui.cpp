@@ -433,16 +433,16 @@ double RoomFrom(const cControlBase& parent, Point at, bool across) {
   return (across ? cMain::WINDOW_WIDTH : cMain::WINDOW_HEIGHT) - start;
 }
 
-// The entries of a list that a screen lays out itself, each made once, when it comes within a view of what the list's
-// clip shows, and kept: so a list of a hundred thousand opens as fast as one of ten. An entry that its screen takes
-// away, as a page that is hidden, is gone: it is not made again, and the holder no longer counts it.
+// The entries of a list that a screen lays out itself, rows of a list that comes into sight as every list's rows do,
+// each entry made once and kept: so a list of a hundred thousand opens as fast as one of ten. An entry that its screen
+// takes away, as a page that is hidden, is gone: it is not made again, and the holder no longer counts it once the
+// list has shown where it stood.
 class EntryList : public cControlBase {
  public:
   EntryList(cMain& main, int count, const ListRoom& room, Function<Ref<DisplayObject>(int)> make)
       : cControlBase(main), room_(room), make_(std::move(make)), made_(std::max(count, 0)), wasMade_(made_.size()) {
     room_.pitch = std::max(room_.pitch, 1.0);
     room_.perRow = std::max(room_.perRow, 1);
-    On(Event::SCROLL, Weak([this] { MakeInSight(); }));
   }
 
   // Tells the holder of the entries that are left, each where it stands, and keeps it told.
@@ -473,9 +473,12 @@ class EntryList : public cControlBase {
     return rows < 0 ? length : rows * room_.pitch + EntryLength();
   }
 
+  // The first entry, which gives the size of those not yet made, and the list of the rows, each as long as the first
+  // entry reaches, that makes the others as they come into sight.
   void MakeFirst() {
     if (Count() == 0) return;
     Make(0);
+    if (IsDestroyed()) return;
     if (const Ref<DisplayObject> made = made_[0].Lock()) first_ = made->BoundsIn(*this);
     // The list is as long as all that it will hold, so that what moves it reaches the last.
     const auto extent = Add<cControlBase>({});
@@ -485,32 +488,36 @@ class EntryList : public cControlBase {
                                   : (room_.across ? first_.Bottom() : first_.Right()),
                  1.0);
     room_.across ? extent->ClipTo(std::max(Length(), 1.0), side) : extent->ClipTo(side, std::max(Length(), 1.0));
+    rows_ = std::make_unique<LazyList>(
+        *this, LazyList::Options{.count = Count(),
+                                 .perRow = room_.perRow,
+                                 .makeRow = Weak([this](int row) { MakeRow(row); }),
+                                 .pitch = room_.pitch,
+                                 .gap = std::max(room_.pitch - EntryLength(), 0.0),
+                                 .across = room_.across,
+                                 .shown = Weak([this](int first, int last) { ForgetGone(first, last); })});
   }
 
+  // Makes what is in sight once the list stands in its clip.
   void MakeInSight() {
-    // What the list's own clip shows, or the clip of the window that it moves along within.
-    std::optional<Rect> clip = Clip();
-    if (const Ref<Container> window = Parent(); !clip && window && window->Clip())
-      clip = window->Clip()->Translated({-X(), -Y()});
-    double from = 0, to = Length();
-    if (clip) {
-      const double start = room_.across ? clip->x : clip->y, view = room_.across ? clip->width : clip->height;
-      from = start - view;
-      to = start + 2 * view;
-    }
-    const int first = std::max(static_cast<int>(std::floor(from / room_.pitch)), 0);
-    const int last = std::min(static_cast<int>(std::ceil(to / room_.pitch)) + 1, Rows());
-    for (int row = first; row < last; ++row) {
-      for (int entry = row * room_.perRow; entry < std::min((row + 1) * room_.perRow, Count()); ++entry) {
-        if (!made_[entry] && wasMade_[entry]) Forget(entry);
-        if (!made_[entry] && !wasMade_[entry]) Make(entry);
-        if (IsDestroyed()) return;
-      }
-    }
+    if (rows_) rows_->Update();
   }
 
  private:
-  // An entry that was made and is no more.
+  void MakeRow(int row) {
+    for (int entry = row * room_.perRow; entry < std::min((row + 1) * room_.perRow, Count()); ++entry) {
+      if (!wasMade_[entry]) Make(entry);
+      if (IsDestroyed()) return;
+    }
+  }
+
+  // The entries of the rows in sight that were made and are no more.
+  void ForgetGone(int first, int last) {
+    for (int entry = first * room_.perRow; entry < std::min(last * room_.perRow, Count()); ++entry) {
+      if (!made_[entry] && wasMade_[entry]) Forget(entry);
+    }
+  }
+
   void Forget(int entry) {
     const auto place = std::ranges::lower_bound(gone_, entry);
     if (place != gone_.end() && *place == entry) return;
@@ -553,6 +560,7 @@ class EntryList : public cControlBase {
   std::vector<bool> wasMade_;  // entries made, some of which may be gone
   std::vector<int> gone_;      // in order
   Rect first_;
+  std::unique_ptr<LazyList> rows_;
   WeakRef<cControlBase> holder_;
   double step_ = 0;
 };

@@ -127,8 +127,8 @@ void ScrollIfHigher(cControlBase& parent, const Ref<DisplayObject>& object, doub
 // each element, `pitch` from one row of entries to the next along the list and, `perRow` to a row, `step` apart across
 // it, each where the maker puts it from its place. Where the entries pass the room the list scrolls within it: down,
 // clipped to the room's length beside a bar (Scroll); `across`, clipped to its width between two arrows at its ends
-// that move it along a view at a time (ScrollAcross). Each entry is made once, as it comes within a view of what the
-// list shows, so that a list of a hundred thousand opens as fast as one of ten; the maker is kept while the list
+// that move it along a view at a time (ScrollAcross). Each entry is made once, as its row comes into sight as a lazy
+// list's rows do, so that a list of a hundred thousand opens as fast as one of ten; the maker is kept while the list
 // lasts. Without a length, the room is what the nearest holder with a clip shows below or beside where the list stands,
 // or else what reaches the screen's edge. Gives what stands in the parent at `at`: the list with its bar or its arrows,
 // which names the list as one that it holds (SetHeld).

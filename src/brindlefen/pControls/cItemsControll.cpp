@@ -1,14 +1,12 @@
 #include "brindlefen/pControls/cItemsControll.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "brindlefen/cMain.h"
 #include "brindlefen/pControls/Ui.h"
 #include "brindlefen/pControls/cBorder.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/Stage.h"
 
 namespace {
 
@@ -126,33 +124,29 @@ void cItemsControll::SetLazyItems(LazyList::Options list, Function<Ref<cCommonIt
     AddChild(cell, place.x, place.y);
     --left;
   }
-  if (left > 0 && options_.inRow <= 0 && count > 1) {
-    lazy_ = std::make_unique<LazyCells>(LazyCells{.makeCell = std::move(makeCell), .left = left});
-    lazy_->holders.push_back(Listen(Event::ADDED_TO_STAGE, Weak([this] {
-                                      WatchHoldersAlong();
-                                      MakeAlongInSight();
-                                    })));
-    WatchHoldersAlong();
-  } else if (left > 0) {
-    lazy_ = std::make_unique<LazyCells>(LazyCells{.makeCell = std::move(makeCell), .left = left});
-    const int inRow = options_.inRow > 0 ? options_.inRow : std::max(count, 1);
+  if (left > 0) {
+    lazy_ = std::make_unique<LazyCells>(LazyCells{.makeCell = std::move(makeCell)});
+    // A grid of one line is a list across, of a cell to each of its rows.
+    const bool isLine = options_.inRow <= 0;
+    const int inRow = isLine ? 1 : options_.inRow;
     lazy_->rows = std::make_unique<LazyList>(
-        *this, LazyList::Options{.count = count,
-                                 .perRow = inRow,
-                                 .makeRow = Weak([this, inRow](int row) {
-                                   const int end = std::min((row + 1) * inRow, static_cast<int>(options_.items.size()));
-                                   for (int index = row * inRow; index < end && lazy_; ++index) MakeCell(index);
-                                 }),
-                                 .pitch = options_.itemHeight + options_.indentY,
-                                 .gap = options_.indentY,
-                                 .view = view_});
+        *this, LazyList::Options{
+                   .count = count,
+                   .perRow = inRow,
+                   .makeRow = Weak([this, inRow](int row) {
+                     const int end = std::min((row + 1) * inRow, static_cast<int>(options_.items.size()));
+                     for (int index = row * inRow; index < end && lazy_; ++index) MakeCell(index);
+                   }),
+                   .pitch = isLine ? options_.itemWidth + options_.indent : options_.itemHeight + options_.indentY,
+                   .gap = isLine ? options_.indent : options_.indentY,
+                   .across = isLine,
+                   .view = view_});
   }
   // As with cells given at once, the first is chosen when the grid asks for it: it is made now.
   if (options_.selectFirstItem && !current_ && count > 0) {
     if (const Ref<cCommonItem> first = MakeCell(0)) SetFocusItem(first);
   }
-  if (lazy_ && lazy_->rows) lazy_->rows->Update();
-  if (lazy_ && !lazy_->rows) MakeAlongInSight();
+  if (lazy_) lazy_->rows->Update();
 }
 
 // What scrolls is as long as all the cells, made or not. It gives the scroll bar its range, and leaves the pointer to
@@ -183,12 +177,11 @@ void cItemsControll::Inserted(int at, int count) {
   at = Clamp(at, 0, static_cast<int>(options_.items.size()));
   if (count <= 0 || !makeCell_) return;
   options_.items.insert(options_.items.begin() + at, count, nullptr);
-  if (!lazy_ || !lazy_->rows || options_.inRow <= 0) return Relayout();
+  if (!lazy_) return Relayout();
   // The cells after it move to their new places; those that the grid's rows now hold beside the new ones stay.
   for (int index = at + count; index < std::ssize(options_.items); ++index) {
     if (const Ref<cCommonItem>& cell = options_.items[index]) cell->MoveTo(PlaceOf(index));
   }
-  lazy_->left += count;
   HoldLength(static_cast<int>(options_.items.size()));
   NameCells();
   lazy_->rows->Inserted(at, count);
@@ -201,10 +194,9 @@ void cItemsControll::Remake(int first, int count) {
     if (!cell) continue;
     wasCurrent = wasCurrent || cell == current_;
     RemoveChild(cell);
-    if (lazy_) ++lazy_->left;
   }
   if (wasCurrent) SetFocusItem(nullptr);
-  if (!lazy_ || !lazy_->rows) return Relayout();
+  if (!lazy_) return Relayout();
   lazy_->rows->Changed(first, count);
   if (wasCurrent && options_.selectFirstItem && !options_.items.empty()) {
     if (const Ref<cCommonItem> cell = MakeCell(0)) SetFocusItem(cell);
@@ -218,38 +210,6 @@ void cItemsControll::Relayout() {
     if (options_.items[index]) kept[index] = options_.items[index];
   }
   SetLazyItems({.count = static_cast<int>(options_.items.size()), .view = view_}, makeCell_, kept);
-}
-
-// The grid, and each of its holders, which may move it along without its hearing of it.
-void cItemsControll::WatchHoldersAlong() {
-  if (!lazy_ || lazy_->holders.empty()) return;
-  lazy_->holders.resize(1);
-  const Callback<> moved = Weak([this] { MakeAlongInSight(); });
-  lazy_->holders.push_back(Listen(Event::SCROLL, moved));
-  if (!IsOnStage()) return;
-  for (Ref<Container> holder = Parent(); holder; holder = holder->Parent())
-    lazy_->holders.push_back(holder->Listen(Event::SCROLL, moved));
-}
-
-void cItemsControll::MakeAlongInSight() {
-  if (!lazy_ || lazy_->rows) return;
-  const double pitch = std::max(options_.itemWidth + options_.indent, 1.0);
-  double from = 0, to = cMain::WINDOW_WIDTH;
-  const Stage& stage = Stage::Get();
-  const Rect seen =
-      IsOnStage() ? VisibleStageBounds().Intersected(Rect(0, 0, stage.ViewWidth(), stage.ViewHeight())) : Rect();
-  if (!seen.IsEmpty()) {
-    from = GlobalToLocal({seen.x, seen.y}).x;
-    to = GlobalToLocal({seen.Right(), seen.y}).x;
-    const double ahead = to - from;
-    from -= ahead;
-    to += ahead;
-  }
-  const int count = static_cast<int>(options_.items.size());
-  const int first = std::max(static_cast<int>(std::floor(from / pitch)), 0);
-  const int last = std::min(static_cast<int>(std::ceil(to / pitch)), count);
-  // The last cell made ends the lazy part, and with it this call's own state.
-  for (int index = first; index < last && lazy_; ++index) MakeCell(index);
 }
 
 // The grid names every cell that it was handed, each where it stands, made or not.
@@ -291,7 +251,6 @@ Ref<cCommonItem> cItemsControll::MakeCell(int index) {
   options_.items[index] = cell;
   const Point place = PlaceOf(index);
   AddChild(cell, place.x, place.y);
-  if (--lazy_->left == 0 && !lazy_->rows) lazy_.reset();
   return cell;
 }
 

@@ -40,11 +40,11 @@ class cItemsControll : public cControlBase {
   // when they first come into the clip rectangle through which the grid is scrolled (ui::Scroll), or that of the
   // list's view, a larger object that scrolls the grid with other things beside it, and the next view of them at the
   // following frame. Of the list's options the grid takes the count and the view, and gives the rest: rows of inRow
-  // cells, the cell height and indentY apart, that stay once made. A grid of one line makes its cells as they come
-  // into sight along it, as the arrows of a grid's cell move it (Event::SCROLL from the grid or what holds it), and as
-  // many again on either side; out of sight, those that a screen's width holds from its start. The cells given in
-  // `made` stand at their places at once; GetItems holds empty references for the others until they are made. A grid
-  // in bitmap mode, or without a fixed cell height, has its cells all made at once.
+  // cells, the cell height and indentY apart, that stay once made. A grid of one line is a list across, a cell to each
+  // of its rows, the cell width and indent apart, so that it makes its cells as they come into sight along it, as the
+  // arrows of a grid's cell move it. The cells given in `made` stand at their places at once; GetItems holds empty
+  // references for the others until they are made. A grid in bitmap mode, or without a fixed cell height, has its
+  // cells all made at once.
   void SetLazyItems(LazyList::Options list, Function<Ref<cCommonItem>(int)> makeCell,
                     const std::map<int, Ref<cCommonItem>>& made = {});
   // The cells [first, first + count) of a lazy grid show something else, and so many cells came in at `at`: the
@@ -75,8 +75,6 @@ class cItemsControll : public cControlBase {
   void NameCells();
   Rect AreaOf(int index) const;
   Ref<cCommonItem> MakeCell(int index);
-  void WatchHoldersAlong();
-  void MakeAlongInSight();
   void HandleRelease(Event& event);
   void HoldLength(int count);
   void Remake(int first, int count);
@@ -88,13 +86,10 @@ class cItemsControll : public cControlBase {
   Ref<Bitmap> bitmap_;
   WeakRef<cControlBase> selection_;
 
-  // The cells of a lazy grid that are still to be made, and what makes them. A grid of rows keeps them, to make again
-  // the cells that change.
+  // What makes the cells of a lazy grid as its rows come into sight, kept to make again the cells that change.
   struct LazyCells {
     Function<Ref<cCommonItem>(int)> makeCell;
-    int left = 0;
-    std::unique_ptr<LazyList> rows;  // or, for one line, what moves it
-    std::vector<Subscription> holders;
+    std::unique_ptr<LazyList> rows;
   };
   std::unique_ptr<LazyCells> lazy_;
   Function<Ref<cCommonItem>(int)> makeCell_;  // of the last lazy grid, which may change

@@ -648,14 +648,16 @@ TEST_F(Lists, AListThatIsStillLooksAtNoFrame) {
 }
 
 // The one list over its options: rows of one pitch or of their own heights, kept or taken down once far out of sight,
-// one element or several to a row, in an object that scrolls them or in a larger view. Each makes the rows in sight
-// and a view ahead, makes again only the rows that hold elements that changed, and takes in elements at the end.
+// one element or several to a row, one under the other or across, in an object that scrolls them or in a larger view.
+// Each makes the rows in sight and a view ahead, makes again only the rows that hold elements that changed, and takes
+// in elements at the end.
 TEST_F(Lists, TheLazyListMakesWhatComesIntoSightOverItsOptions) {
   struct Case {
     const char* name;
     bool measured, reused;
     int perRow;
     bool inView;
+    bool across = false;
   };
   const Case cases[] = {{"fixed, kept", false, false, 1, false},
                         {"measured, kept", true, false, 1, false},
@@ -663,19 +665,31 @@ TEST_F(Lists, TheLazyListMakesWhatComesIntoSightOverItsOptions) {
                         {"measured, reused", true, true, 1, false},
                         {"fixed, three to a row", false, false, 3, false},
                         {"fixed, in a view", false, false, 1, true},
-                        {"measured, reused, in a view", true, true, 2, true}};
+                        {"measured, reused, in a view", true, true, 2, true},
+                        {"fixed, kept, across", false, false, 1, false, true},
+                        {"measured, reused, in a view, across", true, true, 2, true, true}};
   constexpr int ROWS = 500;
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
     panel->RemoveChildren();
+    // A box that starts so far along the rows and is so long along them, 100 across them.
+    const auto along = [&one](double start, double length) {
+      return one.across ? Rect(start, 0, length, 100) : Rect(0, start, 100, length);
+    };
     // Rows of their own heights are 20 and 30 high by turns.
     std::vector<double> tops{0};
     for (int row = 0; row < ROWS; ++row) tops.push_back(tops.back() + (one.measured && row % 2 ? 30 : 20));
     std::map<int, int> made;  // how often each row was made
     std::set<int> standing;
-    const auto view = New<cControlBase>(Main(), {.width = 100});
-    const auto lines = one.inView ? view->Add<cControlBase>({.y = 40, .width = 100}) : view;
-    if (one.inView) view->Add<cControlBase>({.width = 100, .height = 40});
+    const auto view = New<cControlBase>(Main(), {.width = one.across ? 0.0 : 100, .height = one.across ? 100.0 : 0});
+    // In a view, the rows stand after a header 40 long.
+    const Rect header = along(0, 40);
+    const auto lines = one.inView ? view->Add<cControlBase>({.x = one.across ? 40.0 : 0,
+                                                             .y = one.across ? 0 : 40.0,
+                                                             .width = one.across ? 0 : 100.0,
+                                                             .height = one.across ? 100.0 : 0})
+                                  : view;
+    if (one.inView) view->Add<cControlBase>({.width = header.width, .height = header.height});
     LazyList list(*lines,
                   {.count = ROWS * one.perRow,
                    .perRow = one.perRow,
@@ -687,9 +701,15 @@ TEST_F(Lists, TheLazyListMakesWhatComesIntoSightOverItsOptions) {
                    .tops = one.measured ? tops : std::vector<double>{},
                    .takeDown = one.reused ? Function<void(int)>(client.Weak([&](int row) { standing.erase(row); }))
                                           : Function<void(int)>{},
+                   .across = one.across,
                    .holdsLength = true,
                    .view = one.inView ? view.Get() : nullptr});
-    ui::Scroll(*panel, view, 100);
+    if (one.across) {
+      view->SetClip(along(0, 100));
+      panel->AddChild(view);
+    } else {
+      ui::Scroll(*panel, view, 100);
+    }
     // What the view shows, and as much again below it at the next frame.
     const double shown = one.inView ? 60 : 100;
     const auto rowsAbove = [&](double y) {
@@ -700,7 +720,7 @@ TEST_F(Lists, TheLazyListMakesWhatComesIntoSightOverItsOptions) {
     EXPECT_EQ(std::ssize(made), rowsAbove(shown + 100));
 
     const int far = 300;
-    view->SetClip(Rect(0, (one.inView ? 40 : 0) + tops[far], 100, 100));
+    view->SetClip(along((one.inView ? 40 : 0) + tops[far], 100));
     view->Dispatch(Event::SCROLL);
     client.Wait(100);
     EXPECT_EQ(made[far], 1);
@@ -713,21 +733,22 @@ TEST_F(Lists, TheLazyListMakesWhatComesIntoSightOverItsOptions) {
     EXPECT_EQ(made[far + 1], 2);
     EXPECT_EQ(made[far + 2], 1);
     EXPECT_EQ(made[0], 1);
-    view->SetClip(Rect(0, 0, 100, 100));
+    view->SetClip(along(0, 100));
     view->Dispatch(Event::SCROLL);
     EXPECT_EQ(made[0], 2);
     EXPECT_EQ(made[1], one.reused ? 2 : 1);
 
     view->SetClip({});
-    const double length = view->LocalBounds().Bottom();
+    const auto end = [&] { return one.across ? view->LocalBounds().Right() : view->LocalBounds().Bottom(); };
+    const double length = end();
     list.Inserted(list.Count(), 2 * one.perRow, one.measured ? [&] {
       tops.push_back(tops.back() + 20);
       tops.push_back(tops.back() + 20);
       return tops;
     }() : std::vector<double>{});
     EXPECT_EQ(list.Count(), (ROWS + 2) * one.perRow);
-    EXPECT_EQ(view->LocalBounds().Bottom(), length + 40);
-    view->SetClip(Rect(0, view->LocalBounds().Bottom() - 100, 100, 100));
+    EXPECT_EQ(end(), length + 40);
+    view->SetClip(along(end() - 100, 100));
     view->Dispatch(Event::SCROLL);
     EXPECT_EQ(made[ROWS + 1], 1);
   }
@@ -798,42 +819,63 @@ TEST_F(Lists, TheLazyListMakesWhatComesIntoSightOverItsOptions) {
   }
 
   // A column's rows that prove higher than the first as they are made move those below them, and the view keeps
-  // what it showed where it was; a view at the end stays at the end, however the rows there prove.
-  panel->RemoveChildren();
-  std::set<int> made;
-  const auto measured = column(made, nullptr).As<cLazyView>();
-  ui::Scroll(*panel, measured, 100);
-  measured->SetClip(Rect(0, 200 * 20, 60, 100));
-  measured->Dispatch(Event::SCROLL);
-  client.Wait(100);
-  const Ref<DisplayObject> kept = measured->List().MadeRow(201);
-  ASSERT_TRUE(kept);
-  // Further up than what was made ahead, so that rows above are made as the view moves.
-  const double shown = kept->Y() - measured->Clip()->y;
-  const std::size_t before = made.size();
-  measured->SetClip(Rect(0, measured->Clip()->y - 150, 60, 100));
-  measured->Dispatch(Event::SCROLL);
-  client.Wait(100);
-  EXPECT_GT(made.size(), before);
-  EXPECT_EQ(kept->Y() - measured->Clip()->y, shown + 150);
-  const double end = measured->List().TopOf(ROWS);
-  measured->SetClip(Rect(0, end - 100, 60, 100));
-  measured->Dispatch(Event::SCROLL);
-  client.Wait(100);
-  EXPECT_GT(measured->List().TopOf(ROWS), end);
-  EXPECT_EQ(measured->Clip()->Bottom(), measured->List().TopOf(ROWS));
-  client.See("element 499.");
-  // A changed row is measured again where it is in sight, and a row that comes in above moves those below it.
-  const Ref<DisplayObject> last = measured->List().MadeRow(ROWS - 1);
-  measured->List().Changed(ROWS - 1, 1);
-  ASSERT_TRUE(measured->List().MadeRow(ROWS - 1));
-  EXPECT_NE(measured->List().MadeRow(ROWS - 1), last);
-  const Ref<DisplayObject> shownLast = measured->List().MadeRow(ROWS - 1);
-  const double lastY = shownLast->Y();
-  measured->List().Inserted(0, 1);
-  EXPECT_EQ(measured->List().MadeRow(ROWS), shownLast);
-  EXPECT_EQ(shownLast->Y(), lastY + 20);
-  EXPECT_EQ(measured->List().TopOf(ROWS + 1), measured->List().TopOf(ROWS) + 40);
+  // what it showed where it was; a view at the end stays at the end, however the rows there prove. So too a line of
+  // rows across, which prove wider.
+  for (const bool across : {false, true}) {
+    SCOPED_TRACE(across ? "across" : "down");
+    panel->RemoveChildren();
+    const auto along = [across](double start, double length) {
+      return across ? Rect(start, 0, length, 60) : Rect(0, start, 60, length);
+    };
+    const auto at = [across](const DisplayObject& object) { return across ? object.X() : object.Y(); };
+    const auto start = [across](const Rect& box) { return across ? box.x : box.y; };
+    std::set<int> made;
+    const auto measured = New<cLazyView>(
+        Main(), {.list = {.count = ROWS,
+                          .measured = client.Weak([this, &made, across](int index) {
+                            made.insert(index);
+                            // Rows from the 100th on are 20 or 40 long by turns.
+                            const double length = index >= 100 && index % 2 ? 40.0 : 20.0;
+                            const Rect box = across ? Rect(0, 0, length, 60) : Rect(0, 0, 60, length);
+                            const auto row = New<cControlBase>(Main(), {.width = box.width, .height = box.height});
+                            ui::Label(*row, Markup::Own(QString("element %1.").arg(index)));
+                            // What a row shows does not make it longer.
+                            row->SetClip(box);
+                            return Ref<DisplayObject>(row);
+                          }),
+                          .across = across}});
+    measured->SetClip(along(200 * 20, 100));
+    panel->AddChild(measured);
+    client.Wait(100);
+    const Ref<DisplayObject> kept = measured->List().MadeRow(201);
+    ASSERT_TRUE(kept);
+    // Further up than what was made ahead, so that rows above are made as the view moves.
+    const double shown = at(*kept) - start(*measured->Clip());
+    const std::size_t before = made.size();
+    measured->SetClip(along(start(*measured->Clip()) - 150, 100));
+    measured->Dispatch(Event::SCROLL);
+    client.Wait(100);
+    EXPECT_GT(made.size(), before);
+    EXPECT_EQ(at(*kept) - start(*measured->Clip()), shown + 150);
+    const double end = measured->List().TopOf(ROWS);
+    measured->SetClip(along(end - 100, 100));
+    measured->Dispatch(Event::SCROLL);
+    client.Wait(100);
+    EXPECT_GT(measured->List().TopOf(ROWS), end);
+    EXPECT_EQ(start(*measured->Clip()) + 100, measured->List().TopOf(ROWS));
+    client.See("element 499.");
+    // A changed row is measured again where it is in sight, and a row that comes in above moves those below it.
+    const Ref<DisplayObject> last = measured->List().MadeRow(ROWS - 1);
+    measured->List().Changed(ROWS - 1, 1);
+    ASSERT_TRUE(measured->List().MadeRow(ROWS - 1));
+    EXPECT_NE(measured->List().MadeRow(ROWS - 1), last);
+    const Ref<DisplayObject> shownLast = measured->List().MadeRow(ROWS - 1);
+    const double lastAt = at(*shownLast);
+    measured->List().Inserted(0, 1);
+    EXPECT_EQ(measured->List().MadeRow(ROWS), shownLast);
+    EXPECT_EQ(at(*shownLast), lastAt + 20);
+    EXPECT_EQ(measured->List().TopOf(ROWS + 1), measured->List().TopOf(ROWS) + 40);
+  }
 }
 
 // Tab goes from a field to the next row's, though that row was not made yet and rows further down were, and scrolls
@@ -965,6 +1007,20 @@ TEST_F(Lists, LinesInsideAScrolledStackMakeWhatTheStackScrollsIntoSight) {
   EXPECT_NE(std::ranges::find(made, 505), made.end());
 }
 
+// A line of cells at the foot of what scrolls down: the bar reaches the line's foot, not as far down as the line is
+// long.
+TEST_F(Lists, AScrollBarDownAStackStopsAtTheFootOfALineOfCellsAcrossIt) {
+  const auto stack = panel->Add<cControlBase>({.width = 300});
+  stack->Add<cControlBase>({.width = 300, .height = 300});
+  const auto line = stack->Add<cItemsControll>({.box = {.y = 300}, .itemWidth = 40, .itemHeight = 40});
+  line->SetLazyItems({.count = 5}, client.Weak([this](int index) { return Cell({{"id", index}, {"tid", 5}}); }));
+  const auto bar = ui::Scroll(*panel, stack, 200);
+  client.Wait(100);
+  EXPECT_EQ(bar->HiddenHeight(), 140);
+  for (int press = 0; press < 50; ++press) client.Click(Target::Picture("down/16"));
+  EXPECT_EQ(stack->Clip()->y, 140);
+}
+
 // What holds a column and is named its view goes when it is let go, however many rows the column has.
 TEST_F(Lists, AColumnKeepsNotTheViewThatHoldsIt) {
   for (const int count : {0, 3}) {
@@ -1054,46 +1110,59 @@ TEST_F(Lists, ALazyItemGridMakesItsCellsAsTheyComeIntoView) {
   EXPECT_EQ(grid->LocalBounds(), Rect(0, 0, 40, 40));
 }
 
-// Cells that change, or come in between others, are made again alone; those after them move to their new places.
+// Cells that change, or come in between others, are made again alone; those after them move to their new places. So
+// too in a line of cells, which a clip shows five at a time.
 TEST_F(Lists, ALazyItemGridMakesAgainOnlyTheCellsThatChangedOrCameIn) {
-  std::vector<QString> shown;
-  for (int index = 0; index < 30; ++index) shown.push_back(QString::number(index));
-  std::vector<int> made;
-  const auto grid = New<cItemsControll>(Main(), {.itemWidth = 40,
-                                                 .itemHeight = 40,
-                                                 .indent = 0,
-                                                 .indentY = 0,
-                                                 .inRow = 3,
-                                                 .selectable = true,
-                                                 .selectFirstItem = false});
-  grid->SetLazyItems({.count = 30}, client.Weak([this, &made, &shown](int index) {
-    made.push_back(index);
-    return Cell({{"id", shown[index]}, {"tid", 5}});
-  }));
-  ui::Scroll(*panel, grid, 80);
-  client.Wait(100);
-  made.clear();
-  const Ref<cCommonItem> second = grid->GetItemById(1);
-  const Point thirdPlace = grid->GetItemById(2)->DisplayObject::Position(),
-              fourthPlace = grid->GetItemById(3)->DisplayObject::Position();
+  for (const int inRow : {3, 0}) {
+    SCOPED_TRACE(inRow > 0 ? "rows" : "one line");
+    panel->RemoveChildren();
+    std::vector<QString> shown;
+    for (int index = 0; index < 30; ++index) shown.push_back(QString::number(index));
+    std::vector<int> made;
+    const auto grid = New<cItemsControll>(Main(), {.itemWidth = 40,
+                                                   .itemHeight = 40,
+                                                   .indent = 0,
+                                                   .indentY = 0,
+                                                   .inRow = inRow,
+                                                   .selectable = true,
+                                                   .selectFirstItem = false});
+    grid->SetLazyItems({.count = 30}, client.Weak([this, &made, &shown](int index) {
+      made.push_back(index);
+      return Cell({{"id", shown[index]}, {"tid", 5}});
+    }));
+    if (inRow > 0) {
+      ui::Scroll(*panel, grid, 80);
+    } else {
+      grid->SetClip(Rect(0, 0, 200, 40));
+      panel->AddChild(grid);
+    }
+    client.Wait(100);
+    ASSERT_LT(made.size(), 20);
+    made.clear();
+    const Ref<cCommonItem> second = grid->GetItemById(1);
+    const Point thirdPlace = grid->GetItemById(2)->DisplayObject::Position(),
+                fourthPlace = grid->GetItemById(3)->DisplayObject::Position();
 
-  shown[4] = "changed";
-  grid->Changed(4, 1);
-  EXPECT_EQ(made, (std::vector<int>{4}));
-  EXPECT_EQ(grid->GetItemById(4)->GetParams()["id"], "changed");
+    shown[4] = "changed";
+    grid->Changed(4, 1);
+    EXPECT_EQ(made, (std::vector<int>{4}));
+    EXPECT_EQ(grid->GetItemById(4)->GetParams()["id"], "changed");
 
-  made.clear();
-  shown.insert(shown.begin() + 1, "new");
-  grid->Inserted(1, 1);
-  EXPECT_EQ(made, (std::vector<int>{1}));
-  EXPECT_EQ(grid->GetItems().size(), 31);
-  EXPECT_EQ(grid->GetItemById(2), second);
-  EXPECT_EQ(second->DisplayObject::Position(), thirdPlace);
-  EXPECT_EQ(grid->GetItemById(1)->GetParams()["id"], "new");
-  // The cells pushed into the next row stand there, and the last stands in a row of its own.
-  EXPECT_EQ(grid->GetItemById(3)->DisplayObject::Position(), fourthPlace);
-  grid->SetClip({});
-  EXPECT_EQ(grid->LocalBounds().Bottom(), 10 * fourthPlace.y + 40);
+    made.clear();
+    shown.insert(shown.begin() + 1, "new");
+    grid->Inserted(1, 1);
+    EXPECT_EQ(made, (std::vector<int>{1}));
+    EXPECT_EQ(grid->GetItems().size(), 31);
+    EXPECT_EQ(grid->GetItemById(2), second);
+    EXPECT_EQ(second->DisplayObject::Position(), thirdPlace);
+    EXPECT_EQ(grid->GetItemById(1)->GetParams()["id"], "new");
+    // The cells pushed into the next row stand there, and the last stands in a row of its own; or the line is a cell
+    // longer.
+    EXPECT_EQ(grid->GetItemById(3)->DisplayObject::Position(), fourthPlace);
+    grid->SetClip({});
+    if (inRow > 0) EXPECT_EQ(grid->LocalBounds().Bottom(), 10 * fourthPlace.y + 40);
+    if (inRow == 0) EXPECT_EQ(grid->LocalBounds().Right(), 31 * 45 - 5);
+  }
 }
 
 TEST_F(Lists, ALazyItemGridFindsTheCellsThatAreNotYetInView) {
@@ -1185,8 +1254,8 @@ TEST_F(Lists, ALongRowOfCellsInAWideCellIsMadeAsItsArrowsMoveItAlong) {
     made.push_back(index);
     return Cell({{"id", index}, {"tid", 5}, {"c", index + 1}});
   }));
-  // Off the screen the row holds what a screen's width holds from its start.
-  EXPECT_EQ(made.size(), 18);
+  // Off the screen the row makes only the cell that it selects, as a grid of rows does.
+  EXPECT_EQ(made, std::vector<int>{0});
   ASSERT_EQ(row->Width(), 100000 * 45 - 5);
   panel->Add<cGrid>({.objects = {{row}}, .columnsWidth = {200}, .contentAlign = {Align::Left}})->ShowGrid();
   client.Wait(100);

@@ -99,16 +99,17 @@ void AddSection(cControlBase& block, const char* heading, std::initializer_list<
   MarkupList titles;
   for (const char* column : columns) titles << Say(column);
   const auto shared = std::make_shared<const std::vector<TableRow>>(std::move(rows));
-  AddLazyTable(block, {.titles = titles, .cell = {.width = 124, .height = 38}, .columnsWidth = {70}},
-               static_cast<int>(shared->size()), block.Weak([&main = block.GetMain(), &icon, shared](int index) {
-                 const TableRow& row = shared->at(index);
-                 cGrid::Row cells = {row.id ? Ref<DisplayObject>(MakeIcoPic(main, icon, *row.id)) : Cell(Say("Итого"))};
-                 for (double number : {row.first, row.second, row.expected, row.real})
-                   cells.push_back(Cell(Markup::Escaped(cUtils::GetSeparatedText(number))));
-                 cells.push_back(Cell(Deviation(row.real, row.expected)));
-                 return cells;
-               }),
-               2);
+  AddStoneTable(block, {.titles = titles, .cell = {.width = 124, .height = 38}, .columnsWidth = {70}}, 2)
+      ->SetLazyContent(
+          {.count = static_cast<int>(shared->size()), .view = &block},
+          block.Weak([&main = block.GetMain(), &icon, shared](int index) {
+            const TableRow& row = shared->at(index);
+            cGrid::Row cells = {row.id ? Ref<DisplayObject>(MakeIcoPic(main, icon, *row.id)) : Cell(Say("Итого"))};
+            for (double number : {row.first, row.second, row.expected, row.real})
+              cells.push_back(Cell(Markup::Escaped(cUtils::GetSeparatedText(number))));
+            cells.push_back(Cell(Deviation(row.real, row.expected)));
+            return cells;
+          }));
 }
 
 void AddDamageSection(cControlBase& block, const Value& byUnit) {

@@ -207,15 +207,17 @@ Ref<cItemsControll> MakeIconLine(cMain& main, const Statistic& statistic, const 
   return New<cItemsControll>(main, {.items = icons, .itemWidth = statistic.icon.width});
 }
 
-// A list too long for the screen: each line is made as it comes into sight, where the lines above would have put it,
-// and counts as wide as its icons.
-class LazyIconLines : public cControlBase {
+// A participant's list in lines of so many icons, stacked, each centred on the lines above it: each line is made as it
+// comes into sight, where the lines above would have put it, and counts as wide as its icons. A line whose entries all
+// count 0 has no icons and takes no room.
+class IconLines : public cControlBase {
  public:
-  LazyIconLines(cMain& main, const Statistic& statistic, Entries entries)
+  IconLines(cMain& main, const Statistic& statistic, Entries entries)
       : cControlBase(main), statistic_(statistic), entries_(std::move(entries)) {
     const std::size_t count = entries_->size();
     const double pitch = statistic_.icon.width + INDENT;
     double widest = 0;
+    std::vector<double> tops = {0};
     for (std::size_t first = 0; first < count; first += statistic_.inLine) {
       double width = -INDENT;
       for (std::size_t i = first; i < std::min(count, first + statistic_.inLine); ++i) {
@@ -224,42 +226,25 @@ class LazyIconLines : public cControlBase {
       width = std::max(width, 0.0);
       lefts_.push_back(Round((std::max(widest, width) - width) / 2));
       widest = std::max(widest, width);
+      tops.push_back(tops.back() + (width > 0 ? statistic_.icon.height + INDENT : 0));
     }
-    Add<cControlBase>({})->ClipTo(widest, std::ssize(lefts_) * LinePitch() - INDENT);
+    Add<cControlBase>({})->ClipTo(widest, tops.back() - INDENT);
     lines_ = std::make_unique<LazyList>(
         *this, LazyList::Options{.count = static_cast<int>(lefts_.size()),
                                  .makeRow = Weak([this](int line) {
                                    AddChild(MakeIconLine(main_, statistic_, *entries_, line * statistic_.inLine),
-                                            lefts_[line], line * LinePitch());
+                                            lefts_[line], lines_->TopOf(line));
                                  }),
-                                 .pitch = LinePitch(),
-                                 .gap = INDENT});
+                                 .gap = INDENT,
+                                 .tops = std::move(tops)});
   }
 
  private:
-  double LinePitch() const { return statistic_.icon.height + INDENT; }
-
   const Statistic& statistic_;
   Entries entries_;
   std::vector<double> lefts_;
   std::unique_ptr<LazyList> lines_;
 };
-
-// Each line is centred on the lines above it.
-Ref<cControlBase> MakeIconLines(cMain& main, const Statistic& statistic, const Entries& entries) {
-  const std::size_t lineCount = (entries->size() + statistic.inLine - 1) / statistic.inLine;
-  if (lineCount * (statistic.icon.height + INDENT) > cMain::WINDOW_HEIGHT) {
-    return New<LazyIconLines>(main, statistic, entries);
-  }
-  const auto lines = New<cControlBase>(main);
-  for (std::size_t first = 0; first < entries->size(); first += statistic.inLine) {
-    const double widthAbove = lines->Width();
-    const auto line =
-        lines->AddChild(MakeIconLine(main, statistic, *entries, first), 0, first > 0 ? lines->Height() + INDENT : 0);
-    ui::CenterX(*line, std::max(widthAbove, line->Width()));
-  }
-  return lines;
-}
 
 }  // namespace
 
@@ -268,13 +253,11 @@ QString IconPicture(cMain& main, const IconKind& kind, int id) {
   return ServerFile("pics/spells/tiny/", main.GetData()->Spell(id)["@EFFECT"].Text(), ".png");
 }
 
-Ref<cGrid> AddLazyTable(cControlBase& parent, cGrid::Options layout, int count, Function<cGrid::Row(int)> makeRow,
-                        double gap) {
+Ref<cGrid> AddStoneTable(cControlBase& parent, cGrid::Options layout, double gap) {
   layout.box.y = parent.LocalBounds().Bottom() + gap;
   layout.style = 0;
   const auto grid = parent.Add<cGrid>(layout);
   grid->ShowGrid();
-  grid->SetLazyContent({.count = count, .view = &parent}, std::move(makeRow));
   return grid;
 }
 
@@ -292,17 +275,17 @@ Ref<cControlBase> CreateResultSprite(cMain& main, const Outcome& outcome) {
     }
     if (members->empty()) continue;
     AddCaption(*stack, group.caption);
-    AddLazyTable(*stack,
-                 {.titles = {"", Say("Герой"), Say("Награда")},
-                  .cell = {.height = 74},
-                  .columnsWidth = {74, 180, 440},
-                  .rowsHeight = {20},
-                  .columnDisabledArray = {0, 1, 0},
-                  .contentAlign = {Align::Center, Align::Center, Align::Left}},
-                 static_cast<int>(members->size()), stack->Weak([&main, heroes, members](int index) -> cGrid::Row {
-                   const Participant& one = heroes->at(members->at(index));
-                   return {MakePortrait(main, one), MakeHeroCell(main, one), MakeAwardCell(main, one)};
-                 }));
+    AddStoneTable(*stack, {.titles = {"", Say("Герой"), Say("Награда")},
+                           .cell = {.height = 74},
+                           .columnsWidth = {74, 180, 440},
+                           .rowsHeight = {20},
+                           .columnDisabledArray = {0, 1, 0},
+                           .contentAlign = {Align::Center, Align::Center, Align::Left}})
+        ->SetLazyContent({.count = static_cast<int>(members->size()), .view = stack},
+                         stack->Weak([&main, heroes, members](int index) -> cGrid::Row {
+                           const Participant& one = heroes->at(members->at(index));
+                           return {MakePortrait(main, one), MakeHeroCell(main, one), MakeAwardCell(main, one)};
+                         }));
   }
   return Scrolled(stack);
 }
@@ -311,19 +294,24 @@ Ref<cControlBase> CreateStatisticsSprite(cMain& main, const Outcome& outcome) {
   const auto stack = New<cControlBase>(main);
   const auto heroes = std::make_shared<const std::vector<Participant>>(outcome.heroes);
   for (const Statistic& statistic : STATISTICS) {
-    // Each row is as high as its lines of icons, which are made as the row scrolls into sight.
+    // Each row counts its lines of icons, which are made as the row scrolls into sight, as lines of troops, 32 high
+    // and 5 apart, with 5 above and below them; lines of higher icons that those would cut get a pixel above and below
+    // them, as two lines of spells have.
     std::vector<Real> heights = {0};
     for (const Participant& one : *heroes) {
-      const int lines = std::max(1, ((one.*statistic.list).Size() + statistic.inLine - 1) / statistic.inLine);
-      heights.emplace_back(lines * (32 + INDENT) + INDENT);
+      const int lines = ((one.*statistic.list).Size() + statistic.inLine - 1) / statistic.inLine;
+      const double counted = std::max(lines, 1) * (32 + INDENT) + INDENT;
+      heights.emplace_back(std::max(counted, lines * (statistic.icon.height + INDENT) - INDENT + 2));
     }
     AddCaption(*stack, statistic.caption);
-    AddLazyTable(*stack, {.columnsWidth = {57, 607}, .rowsHeight = heights}, static_cast<int>(heroes->size()),
-                 stack->Weak([&main, &statistic, heroes](int index) -> cGrid::Row {
-                   const Participant& one = heroes->at(index);
-                   const auto entries = std::make_shared<const std::vector<Value>>((one.*statistic.list).Items());
-                   return {MakeSmallHeroIcon(main, one), MakeIconLines(main, statistic, entries)};
-                 }));
+    AddStoneTable(*stack, {.columnsWidth = {57, 607}, .rowsHeight = heights})
+        ->SetLazyContent({.count = static_cast<int>(heroes->size()), .view = stack},
+                         stack->Weak([&main, &statistic, heroes](int index) -> cGrid::Row {
+                           const Participant& one = heroes->at(index);
+                           const auto entries =
+                               std::make_shared<const std::vector<Value>>((one.*statistic.list).Items());
+                           return {MakeSmallHeroIcon(main, one), New<IconLines>(main, statistic, entries)};
+                         }));
   }
   return Scrolled(stack);
 }
@@ -358,23 +346,24 @@ Ref<cControlBase> CreateBrokenItemsSprite(cMain& main, const Outcome& outcome) {
   }
   const auto stack = New<cControlBase>(main);
   AddCaption(*stack, "Утратившие прочность артефакты");
-  AddLazyTable(*stack, {.cell = {.height = 50}, .columnsWidth = {50, ITEMS_WIDTH}}, static_cast<int>(losers->size()),
-               stack->Weak([&main, losers, askAboutItem](int index) -> cGrid::Row {
-                 const Participant& one = losers->at(index);
-                 // The row is made as the arrows of its cell move it into sight.
-                 const auto row = New<cItemsControll>(
-                     main, {.itemWidth = ITEM_SIZE, .itemHeight = ITEM_SIZE, .OnClick = Unowned(askAboutItem)});
-                 const auto items = std::make_shared<const std::vector<Value>>(one.broken.Items());
-                 row->SetLazyItems({.count = static_cast<int>(items->size())}, Unowned([&main, items](int index) {
-                                     const Value item = (*items)[index];
-                                     return New<cCommonItem>(
-                                         main,
-                                         {.p = {{"id", item["item_id"]}, {"tid", item["to_titem_id"]}},
+  AddStoneTable(*stack, {.cell = {.height = 50}, .columnsWidth = {50, ITEMS_WIDTH}})
+      ->SetLazyContent({.count = static_cast<int>(losers->size()), .view = stack},
+                       stack->Weak([&main, losers, askAboutItem](int index) -> cGrid::Row {
+                         const Participant& one = losers->at(index);
+                         // The row is made as the arrows of its cell move it into sight.
+                         const auto row = New<cItemsControll>(
+                             main, {.itemWidth = ITEM_SIZE, .itemHeight = ITEM_SIZE, .OnClick = Unowned(askAboutItem)});
+                         const auto items = std::make_shared<const std::vector<Value>>(one.broken.Items());
+                         row->SetLazyItems(
+                             {.count = static_cast<int>(items->size())}, Unowned([&main, items](int index) {
+                               const Value item = (*items)[index];
+                               return New<cCommonItem>(
+                                   main, {.p = {{"id", item["item_id"]}, {"tid", item["to_titem_id"]}},
                                           .box = {.width = ITEM_SIZE, .height = ITEM_SIZE},
                                           .image = ServerFile("pics/items/", item["to_titem_id"].Text(), ".png")});
-                                   }));
-                 return {MakeSmallHeroIcon(main, one), row};
-               }));
+                             }));
+                         return {MakeSmallHeroIcon(main, one), row};
+                       }));
   return Scrolled(stack);
 }
 

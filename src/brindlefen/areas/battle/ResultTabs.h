@@ -23,9 +23,8 @@ struct IconKind {
 constexpr IconKind UNIT_ICON{"unit", 32, 32}, SPELL_ICON{"spell", 48, 36};
 QString IconPicture(cMain& main, const IconKind& kind, int id);
 
-// Adds a table of the stone style below whatever the parent holds, whose rows are made as the parent, which scrolls,
-// or whatever scrolls it, shows them.
-Ref<cGrid> AddLazyTable(cControlBase& parent, cGrid::Options layout, int count, Function<cGrid::Row(int)> makeRow,
-                        double gap = 0);
+// Adds a table of the stone style below whatever the parent holds, `gap` under it. Its rows, given with the parent as
+// their view (SetLazyContent), are made as the parent, which scrolls, or whatever scrolls it, shows them.
+Ref<cGrid> AddStoneTable(cControlBase& parent, cGrid::Options layout, double gap = 0);
 
 }  // namespace battle
